@@ -1,0 +1,660 @@
+// A controller used the way views use it: two or more of its features on at once (grouping with a
+// filter, sorting with a selection, editing under a filter, summaries of grouped and filtered rows),
+// each checked from the rows, texts and values the controller reports.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "cx/data/cxCustomData.h"
+#include "cx/data/cxData.h"
+#include "platform/rtl/DateFormat.h"
+#include "platform/rtl/FormatSettings.h"
+
+namespace {
+
+struct Rec {
+  const char16_t* Country;
+  const char16_t* City;
+  Variant Amount;
+};
+
+class ControllerTogether : public ::testing::Test {
+ protected:
+  enum { kCountry = 0, kCity = 1, kAmount = 2 };
+
+  void SetUp() override {
+    dc_ = cxCreateDataController<TcxDataController>(nullptr);
+    AddItem(TcxStringValueType::Class());
+    AddItem(TcxWideStringValueType::Class());
+    AddItem(TcxIntegerValueType::Class());
+  }
+  void TearDown() override { dc_.reset(); }
+
+  void AddItem(TcxValueTypeClass AClass) {
+    items_.push_back(std::make_unique<TObject>());
+    dc_->AddItem(items_.back().get());
+    dc_->ChangeValueTypeClass(static_cast<int>(items_.size()) - 1, AClass);
+  }
+  TObject* Item(int AIndex) { return items_.at(static_cast<size_t>(AIndex)).get(); }
+
+  void Load(const std::vector<Rec>& ARecs) {
+    dc_->BeginUpdate();
+    dc_->SetRecordCount(static_cast<int>(ARecs.size()));
+    for (size_t i = 0; i < ARecs.size(); ++i) {
+      int r = static_cast<int>(i);
+      dc_->SetValue(r, kCountry, Variant(ARecs[i].Country));
+      dc_->SetValue(r, kCity, Variant(ARecs[i].City));
+      dc_->SetValue(r, kAmount, ARecs[i].Amount);
+    }
+    dc_->EndUpdate();
+  }
+  // Three cities: Moscow (records 0, 3, 5), Tver (1, 4), Kazan (2).
+  void LoadCities() {
+    Load({{u"RU", u"Moscow", Variant(10)},
+          {u"RU", u"Tver", Variant(20)},
+          {u"RU", u"Kazan", Variant(30)},
+          {u"RU", u"Moscow", Variant(40)},
+          {u"RU", u"Tver", Variant(50)},
+          {u"RU", u"Moscow", Variant(60)}});
+  }
+  void GroupBy(int AItem, int AGroupIndex) { dc_->Groups()->ChangeGroupIndex(AItem, AGroupIndex); }
+  void FilterAmountGreater(int AValue) {
+    dc_->Filter()->BeginUpdate();
+    dc_->Filter()->Clear();
+    dc_->Filter()->AddItem(dc_->Filter()->Root(), Item(kAmount), foGreater, Variant(AValue), u"");
+    dc_->Filter()->SetActive(true);
+    dc_->Filter()->EndUpdate();
+  }
+  // Every row as "G<level>:<text of the grouping item>" for a group row (with "+" when expanded)
+  // or "<city>/<amount>" for a data row.
+  std::vector<String> Rows() {
+    std::vector<String> out;
+    for (int r = 0; r < dc_->GetRowCount(); ++r) {
+      TcxRowInfo info = dc_->GetRowInfo(r);
+      String text;
+      if (info.Level < dc_->Groups()->GetGroupingItemCount()) {
+        dc_->GetRowDisplayText(info, kAmount, text);
+        out.push_back(u"G" + String(1, char16_t(u'0' + info.Level)) + u":" + text +
+                      (info.Expanded ? u"+" : u""));
+      } else {
+        out.push_back(dc_->DisplayTexts(info.RecordIndex, kCity) + u"/" +
+                      dc_->DisplayTexts(info.RecordIndex, kAmount));
+      }
+    }
+    return out;
+  }
+  int RowOfGroup(const String& AText) {
+    std::vector<String> rows = Rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i] == u"G0:" + AText || rows[i] == u"G0:" + AText + u"+") return static_cast<int>(i);
+    return -1;
+  }
+
+  std::vector<std::unique_ptr<TObject>> items_;
+  std::unique_ptr<TcxDataController> dc_;
+};
+
+using RowTexts = std::vector<String>;
+
+// A whole number as the default summary formats show it ("0.00") under the current locale.
+String Dec(const String& AWhole) { return AWhole + FormatSettings().DecimalSeparator + u"00"; }
+
+TEST_F(ControllerTogether, FilterWhileGroupedKeepsExpandedGroupsInEachOrder) {
+  for (bool filterFirst : {false, true}) {
+    SCOPED_TRACE(filterFirst ? "filter, then group" : "group, then filter");
+    dc_->Filter()->Clear();
+    GroupBy(kCity, -1);
+    LoadCities();
+    if (filterFirst) FilterAmountGreater(15);
+    GroupBy(kCity, 0);
+    // Groups sort ascending: Kazan, Moscow, Tver.
+    dc_->Groups()->ChangeExpanding(RowOfGroup(u"Tver"), true, false);
+    if (!filterFirst) FilterAmountGreater(15);
+    if (filterFirst) FilterAmountGreater(25);
+    // Moscow lost its 10 (and Tver its 20 in the second pass); Tver stays expanded.
+    if (filterFirst)
+      EXPECT_EQ(Rows(), (RowTexts{u"G0:Kazan", u"G0:Moscow", u"G0:Tver+", u"Tver/50"}));
+    else
+      EXPECT_EQ(Rows(), (RowTexts{u"G0:Kazan", u"G0:Moscow", u"G0:Tver+", u"Tver/20", u"Tver/50"}));
+    // A filter that empties a group removes its row; the expanded one stays expanded below it.
+    FilterAmountGreater(35);
+    EXPECT_EQ(Rows(), (RowTexts{u"G0:Moscow", u"G0:Tver+", u"Tver/50"}));
+    dc_->Filter()->SetActive(false);
+    EXPECT_EQ(Rows(), (RowTexts{u"G0:Kazan", u"G0:Moscow", u"G0:Tver+", u"Tver/20", u"Tver/50"}));
+  }
+}
+
+TEST_F(ControllerTogether, FilterWhileGroupedCollapsesWithoutSaveExpanding) {
+  dc_->SetOptions(dc_->GetOptions() - TcxDataControllerOptions{dcoSaveExpanding});
+  LoadCities();
+  GroupBy(kCity, 0);
+  dc_->Groups()->ChangeExpanding(RowOfGroup(u"Tver"), true, false);
+  FilterAmountGreater(15);
+  EXPECT_EQ(Rows(), (RowTexts{u"G0:Kazan", u"G0:Moscow", u"G0:Tver"}));
+}
+
+TEST_F(ControllerTogether, FocusedRecordFollowsAcrossSortFilterAndCollapse) {
+  LoadCities();
+  dc_->ChangeFocusedRecordIndex(4);  // Tver/50
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), 4);
+  dc_->ChangeSorting(kAmount, soDescending);
+  EXPECT_EQ(dc_->GetFocusedRecordIndex(), 4);
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), 1);
+  FilterAmountGreater(45);
+  EXPECT_EQ(dc_->GetFocusedRecordIndex(), 4);
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), 1);
+  dc_->Filter()->SetActive(false);
+  GroupBy(kCity, 0);
+  // Grouped, focusing a record makes its group visible: Kazan, Moscow, Tver+, 50, 20.
+  dc_->ChangeFocusedRecordIndex(1);
+  ASSERT_EQ(Rows(), (RowTexts{u"G0:Kazan", u"G0:Moscow", u"G0:Tver+", u"Tver/50", u"Tver/20"}));
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), 4);
+  // A re-sort inside the group moves the focused row with its record.
+  dc_->ChangeSorting(kAmount, soAscending);
+  ASSERT_EQ(Rows(), (RowTexts{u"G0:Kazan", u"G0:Moscow", u"G0:Tver+", u"Tver/20", u"Tver/50"}));
+  EXPECT_EQ(dc_->GetFocusedRecordIndex(), 1);
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), 3);
+  // Collapsing the group that holds the focused record puts the focus on the group row.
+  dc_->Groups()->ChangeExpanding(2, false, false);
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), 2);
+  EXPECT_EQ(dc_->GetRowCount(), 3);
+}
+
+TEST_F(ControllerTogether, SelectedRowsFollowTheirRecordsThroughAResort) {
+  LoadCities();
+  dc_->SetMultiSelect(true);
+  dc_->ChangeRowSelection(0, true);  // record 0, amount 10
+  dc_->ChangeRowSelection(4, true);  // record 4, amount 50
+  ASSERT_EQ(dc_->GetSelectedCount(), 2);
+  dc_->ChangeSorting(kAmount, soDescending);
+  // Rows now 60, 50, 40, 30, 20, 10.
+  EXPECT_EQ(dc_->GetSelectedCount(), 2);
+  EXPECT_TRUE(dc_->IsRowSelected(1));
+  EXPECT_TRUE(dc_->IsRowSelected(5));
+  EXPECT_FALSE(dc_->IsRowSelected(0));
+  EXPECT_EQ(dc_->GetSelectedRowIndex(0), 1);
+  EXPECT_EQ(dc_->GetSelectedRowIndex(1), 5);
+}
+
+TEST_F(ControllerTogether, SelectedGroupRowStaysSelectedThroughAResort) {
+  LoadCities();
+  GroupBy(kCity, 0);
+  dc_->SetMultiSelect(true);
+  dc_->ChangeRowSelection(RowOfGroup(u"Tver"), true);
+  ASSERT_EQ(RowOfGroup(u"Tver"), 2);
+  dc_->ChangeSorting(kCity, soDescending);
+  ASSERT_EQ(Rows(), (RowTexts{u"G0:Tver", u"G0:Moscow", u"G0:Kazan"}));
+  EXPECT_EQ(dc_->GetSelectedCount(), 1);
+  EXPECT_TRUE(dc_->IsRowSelected(0));
+  EXPECT_FALSE(dc_->IsRowSelected(2));
+}
+
+TEST_F(ControllerTogether, RecordBeingEditedStaysVisibleUnderTheFilterUntilPosted) {
+  LoadCities();
+  FilterAmountGreater(15);
+  ASSERT_EQ(dc_->GetRowCount(), 5);
+  dc_->ChangeFocusedRecordIndex(1);  // Tver/20
+  dc_->Edit();
+  ASSERT_TRUE(dc_->SetEditValue(kAmount, Variant(5), evsValue));
+  dc_->Refresh();
+  EXPECT_EQ(dc_->GetRowCount(), 5);
+  EXPECT_EQ(dc_->GetFocusedRecordIndex(), 1);
+  dc_->Post();
+  EXPECT_EQ(dc_->Values(1, kAmount).AsInteger(), 5);
+  EXPECT_EQ(dc_->GetRowCount(), 4);
+  EXPECT_EQ(dc_->GetRowIndexByRecordIndex(1, false), -1);
+}
+
+TEST_F(ControllerTogether, GroupSummariesFollowTheFilterAndTheGrouping) {
+  LoadCities();
+  TcxDataSummaryItem* sum = dc_->Summary()->DefaultGroupSummaryItems()->Add();
+  sum->SetItemLink(Item(kAmount));
+  sum->SetKind(skSum);
+  TcxDataSummaryItem* count = dc_->Summary()->DefaultGroupSummaryItems()->Add();
+  count->SetItemLink(Item(kAmount));
+  count->SetKind(skCount);
+  TcxDataSummaryItem* footer = dc_->Summary()->FooterSummaryItems()->Add();
+  footer->SetItemLink(Item(kAmount));
+  footer->SetKind(skSum);
+  GroupBy(kCity, 0);
+  ASSERT_EQ(RowOfGroup(u"Moscow"), 1);
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(1), u"(SUM=" + Dec(u"110") + u", COUNT=3)");
+  EXPECT_EQ(dc_->Summary()->GetFooterSummaryText(0), Dec(u"210"));
+  FilterAmountGreater(15);
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(1), u"(SUM=" + Dec(u"100") + u", COUNT=2)");
+  EXPECT_EQ(dc_->Summary()->GetFooterSummaryText(0), Dec(u"200"));
+  // Regrouped by country under the same filter: one group with every filtered record.
+  GroupBy(kCountry, 0);
+  GroupBy(kCity, -1);
+  ASSERT_EQ(dc_->GetRowCount(), 1);
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(0), u"(SUM=" + Dec(u"200") + u", COUNT=5)");
+  // Placed in the group footer, the same items show the bare values.
+  sum->SetPosition(spFooter);
+  String text;
+  ASSERT_TRUE(dc_->Summary()->GetGroupFooterSummaryText(0, 0, text, 0));
+  EXPECT_EQ(text, Dec(u"200"));
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(0), u"(COUNT=5)");
+  // The texts are made when asked for, so a locale change shows at once.
+  TFormatSettings saved = FormatSettings();
+  for (const char* locale : {"en-US", "ru-RU"}) {
+    SCOPED_TRACE(locale);
+    SetLocale(locale);
+    ASSERT_TRUE(dc_->Summary()->GetGroupFooterSummaryText(0, 0, text, 0));
+    EXPECT_EQ(text, Dec(u"200"));
+    EXPECT_EQ(dc_->Summary()->GetFooterSummaryText(0), Dec(u"200"));
+  }
+  SetFormatSettings(saved);
+}
+
+TEST_F(ControllerTogether, FooterSummariesOverNullsAndSelection) {
+  Load({{u"RU", u"A", Variant(2)},
+        {u"RU", u"B", Null()},
+        {u"RU", u"C", Variant(4)},
+        {u"RU", u"D", Variant(1)},
+        {u"RU", u"E", Variant(3)}});
+  auto add = [&](TcxSummaryKind AKind) {
+    TcxDataSummaryItem* item = dc_->Summary()->FooterSummaryItems()->Add();
+    item->SetItemLink(Item(kAmount));
+    item->SetKind(AKind);
+    return item;
+  };
+  add(skCount);
+  add(skAverage);
+  add(skMin);
+  add(skMax);
+  add(skSum);
+  auto value = [&](int i) { return dc_->Summary()->GetFooterSummaryValue(i); };
+  EXPECT_EQ(value(0).AsInteger(), 5);
+  EXPECT_DOUBLE_EQ(value(1).AsDouble(), 2.0);
+  EXPECT_EQ(value(2).AsInteger(), 1);
+  EXPECT_EQ(value(3).AsInteger(), 4);
+  EXPECT_EQ(value(4).AsInteger(), 10);
+  dc_->Summary()->SetOptions(TcxSummaryOptions{soNullIgnore});
+  EXPECT_EQ(value(0).AsInteger(), 4);
+  EXPECT_DOUBLE_EQ(value(1).AsDouble(), 2.5);
+  // Only the selected records count, and a selection change recounts.
+  dc_->Summary()->SetOptions(TcxSummaryOptions{soSelectedRecords});
+  dc_->SetMultiSelect(true);
+  dc_->ChangeRowSelection(0, true);
+  dc_->ChangeRowSelection(2, true);
+  EXPECT_EQ(value(0).AsInteger(), 2);
+  EXPECT_EQ(value(4).AsInteger(), 6);
+  dc_->ChangeRowSelection(2, false);
+  EXPECT_EQ(value(0).AsInteger(), 1);
+  EXPECT_EQ(value(4).AsInteger(), 2);
+}
+
+// A Null among the values must not make the minimum or maximum depend on the record order.
+TEST_F(ControllerTogether, MinAndMaxDoNotDependOnWhereTheNullIs) {
+  Load({{u"RU", u"A", Null()}, {u"RU", u"B", Variant(3)}, {u"RU", u"C", Variant(1)}});
+  TcxDataSummaryItem* min = dc_->Summary()->FooterSummaryItems()->Add();
+  min->SetItemLink(Item(kAmount));
+  min->SetKind(skMin);
+  TcxDataSummaryItem* max = dc_->Summary()->FooterSummaryItems()->Add();
+  max->SetItemLink(Item(kAmount));
+  max->SetKind(skMax);
+  for (TcxDataSortOrder order : {soNone, soDescending, soAscending}) {
+    SCOPED_TRACE(static_cast<int>(order));
+    dc_->ChangeSorting(kCity, order);
+    EXPECT_EQ(dc_->Summary()->GetFooterSummaryValue(0), Variant(1));
+    EXPECT_EQ(dc_->Summary()->GetFooterSummaryValue(1), Variant(3));
+  }
+}
+
+TEST_F(ControllerTogether, FilterValueListPutsTheSpecialEntriesFirst) {
+  Load({{u"RU", u"Tver", Variant(20)},
+        {u"RU", u"Kazan", Null()},
+        {u"RU", u"Moscow", Variant(10)},
+        {u"RU", u"Tver", Variant(20)}});
+  // The filter hides records; the value list still offers all of them.
+  FilterAmountGreater(15);
+  std::unique_ptr<TcxDataFilterValueList> list(dc_->Filter()->CreateDataValueList());
+  list->Load(kAmount);
+  std::vector<String> texts;
+  for (int i = 0; i < list->Count(); ++i) texts.push_back(list->Items(i).DisplayText);
+  EXPECT_EQ(texts,
+            (std::vector<String>{u"(All)", u"(Custom...)", u"(Blanks)", u"(NonBlanks)", u"10", u"20"}));
+
+  list->Load(kCity);
+  texts.clear();
+  for (int i = 0; i < list->Count(); ++i) texts.push_back(list->Items(i).DisplayText);
+  EXPECT_EQ(texts, (std::vector<String>{u"(All)", u"(Custom...)", u"Kazan", u"Moscow", u"Tver"}));
+
+  dc_->Filter()->SetMaxValueListCount(3);
+  list->Load(kAmount);
+  texts.clear();
+  for (int i = 0; i < list->Count(); ++i) texts.push_back(list->Items(i).DisplayText);
+  EXPECT_EQ(texts, (std::vector<String>{u"(All)", u"(Custom...)", u"(Blanks)", u"(NonBlanks)", u"20"}));
+}
+
+// Backward from the first position, a wrapping search goes on from the last one.
+TEST_F(ControllerTogether, BackwardTextSearchFromTheFirstRecordWraps) {
+  Load({{u"RU", u"Anna", Variant(1)},
+        {u"RU", u"Boris", Variant(2)},
+        {u"RU", u"Clara", Variant(3)},
+        {u"RU", u"Bella", Variant(4)}});
+  const struct {
+    int Start;
+    bool Wrap, Partial;
+    const char16_t* Text;
+    int Expected;
+  } cases[] = {
+      {0, true, true, u"CLARA", 2}, {0, true, true, u"b", 3},    {0, false, true, u"b", -1},
+      {0, true, false, u"Bel", -1}, {0, true, true, u"anna", 0}, {0, true, true, u"zz", -1},
+      {-1, true, true, u"a", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "start " << c.Start << " wrap " << c.Wrap);
+    EXPECT_EQ(dc_->FindRecordIndexByText(c.Start, kCity, false, c.Wrap, c.Partial, c.Text), c.Expected);
+  }
+}
+
+TEST_F(ControllerTogether, IncrementalFilterMatchesTypedPrefixCaseInsensitivelyWhileGrouped) {
+  Load({{u"RU", u"Москва", Variant(1)},
+        {u"RU", u"мост", Variant(2)},
+        {u"RU", u"Tver", Variant(3)},
+        {u"RU", u"😀smile", Variant(4)},
+        {u"RU", u"е\u0301ж", Variant(5)}});
+  GroupBy(kCountry, 0);
+  dc_->Groups()->ChangeExpanding(0, true, false);
+  EXPECT_EQ(dc_->SetIncrementalFilter(kCity, u"МОС"), 0);
+  EXPECT_EQ(Rows(), (RowTexts{u"G0:RU+", u"Москва/1", u"мост/2"}));
+  EXPECT_TRUE(dc_->RefreshIncrementalFilter(u"😀"));
+  EXPECT_EQ(Rows(), (RowTexts{u"G0:RU+", u"😀smile/4"}));
+  EXPECT_TRUE(dc_->RefreshIncrementalFilter(u"е\u0301"));
+  EXPECT_EQ(Rows(), (RowTexts{u"G0:RU+", u"е\u0301ж/5"}));
+  EXPECT_FALSE(dc_->RefreshIncrementalFilter(u"е\u0301"));
+  EXPECT_EQ(dc_->SetIncrementalFilter(kCity, u"x"), -1);
+  EXPECT_EQ(dc_->GetRowCount(), 0);
+  dc_->ResetIncrementalFilter();
+  EXPECT_FALSE(dc_->IsIncrementalFilterActive());
+  EXPECT_EQ(dc_->GetFilteredRecordCount(), 5);
+}
+
+TEST_F(ControllerTogether, GroupingItemFallsBackToAscendingWhenItsSortIsDropped) {
+  LoadCities();
+  GroupBy(kCity, 0);
+  dc_->ChangeSorting(kCity, soDescending);
+  EXPECT_EQ(dc_->GetItemSortOrder(kCity), soDescending);
+  EXPECT_EQ(Rows(), (RowTexts{u"G0:Tver", u"G0:Moscow", u"G0:Kazan"}));
+  dc_->ChangeSorting(kCity, soNone);
+  EXPECT_EQ(dc_->GetItemSortOrder(kCity), soAscending);
+  EXPECT_EQ(Rows(), (RowTexts{u"G0:Kazan", u"G0:Moscow", u"G0:Tver"}));
+  dc_->ChangeSorting(kCity, soDescending);
+  dc_->ClearSorting(false);
+  EXPECT_EQ(dc_->GetItemSortOrder(kCity), soAscending);
+}
+
+TEST_F(ControllerTogether, SortKeepsRecordOrderForEqualKeysAndHonoursCaseOptions) {
+  Load({{u"RU", u"b", Variant(1)},
+        {u"RU", u"A", Variant(2)},
+        {u"RU", u"a", Variant(3)},
+        {u"RU", u"B", Variant(4)},
+        {u"RU", u"a", Variant(5)}});
+  auto order = [&] {
+    std::vector<int> out;
+    for (int r = 0; r < dc_->GetRowCount(); ++r) out.push_back(dc_->GetRowInfo(r).RecordIndex);
+    return out;
+  };
+  dc_->ChangeSorting(kCountry, soDescending);
+  EXPECT_EQ(order(), (std::vector<int>{0, 1, 2, 3, 4}));
+  dc_->ChangeSorting(kCountry, soNone);
+  dc_->SetOptions(dc_->GetOptions() + TcxDataControllerOptions{dcoCaseInsensitive});
+  dc_->ChangeSorting(kCity, soAscending);
+  EXPECT_EQ(order(), (std::vector<int>{1, 2, 4, 0, 3}));
+  dc_->ChangeSorting(kCity, soDescending);
+  EXPECT_EQ(order(), (std::vector<int>{0, 3, 1, 2, 4}));
+  // An OnCompare that leaves every pair equal keeps the record order.
+  dc_->OnCompare = [](TcxCustomDataController*, int, int, int, const Variant&, const Variant&, int&) {};
+  dc_->Refresh();
+  EXPECT_EQ(order(), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(ControllerTogether, ItemValueCompareFlagCanBeSetAndCleared) {
+  EXPECT_FALSE(dc_->GetItemValueCompare(kCity));
+  dc_->ChangeItemValueCompare(kCity, true);
+  EXPECT_TRUE(dc_->GetItemValueCompare(kCity));
+  EXPECT_TRUE(dc_->GetItemField(kCity)->ValueCompare);
+  dc_->ChangeItemValueCompare(kCity, false);
+  EXPECT_FALSE(dc_->GetItemValueCompare(kCity));
+  EXPECT_FALSE(dc_->GetItemField(kCity)->ValueCompare);
+}
+
+TEST_F(ControllerTogether, RecordIndexesAndItemsAreChecked) {
+  LoadCities();
+  EXPECT_EQ(dc_->InsertRecord(6), 6);
+  EXPECT_EQ(dc_->GetRecordCount(), 7);
+  EXPECT_THROW(dc_->InsertRecord(8), EcxInvalidDataControllerOperation);
+  EXPECT_THROW(dc_->InsertRecord(-1), EcxInvalidDataControllerOperation);
+  EXPECT_THROW(dc_->Values(-5, kCity), EcxInvalidDataControllerOperation);
+  EXPECT_THROW(dc_->Values(0, 3), EcxInvalidDataControllerOperation);
+  EXPECT_NO_THROW(dc_->CheckRecordIndex(dc_->GetNewItemRecordIndex()));
+  EXPECT_THROW(dc_->AddItem(Item(kCity)), EcxInvalidDataControllerOperation);
+}
+
+TEST_F(ControllerTogether, SelectionHolderKeepsAnchorAndOrder) {
+  TcxDataSelection sel(dc_.get());
+  int index = -5;
+  EXPECT_FALSE(sel.FindByRowIndex(3, index));
+  EXPECT_EQ(index, 0);
+  sel.SetCount(3);
+  ASSERT_EQ(sel.GetCount(), 3);
+  EXPECT_EQ(sel.GetEntry(2).RowIndex, 2);
+  EXPECT_EQ(sel.GetEntry(2).RecordIndex, 2);
+  sel.AnchorRowIndex = 1;
+  sel.Clear();
+  EXPECT_EQ(sel.AnchorRowIndex, 1);
+  sel.Add(-1, 7, 0, 7);
+  sel.Add(-1, 1, 0, 1);
+  sel.Add(-1, 4, 0, 4);
+  sel.Sort();
+  EXPECT_TRUE(sel.FindByRowIndex(4, index));
+  EXPECT_EQ(index, 1);
+  EXPECT_FALSE(sel.FindByRowIndex(5, index));
+  EXPECT_EQ(index, 2);
+  sel.Delete(1);  // row 4: the anchor stays
+  EXPECT_EQ(sel.AnchorRowIndex, 1);
+  sel.Delete(0);  // row 1, the anchor's row
+  EXPECT_EQ(sel.AnchorRowIndex, -1);
+  sel.AnchorRowIndex = 7;
+  sel.Reset();
+  EXPECT_EQ(sel.AnchorRowIndex, -1);
+  EXPECT_EQ(sel.GetCount(), 0);
+
+  TcxDataExpandingInfos infos;
+  infos.AddField(dc_->GetItemField(kCity));
+  EXPECT_THROW(infos.AddField(dc_->GetItemField(kCity)), EcxInvalidDataControllerOperation);
+}
+
+TEST_F(ControllerTogether, GroupingColumnBelongsToOneSummaryGroup) {
+  LoadCities();
+  TcxDataSummaryGroup* first = dc_->Summary()->SummaryGroups()->Add();
+  TcxDataSummaryGroup* second = dc_->Summary()->SummaryGroups()->Add();
+  first->Links()->Add()->SetItemLink(Item(kCity));
+  TcxDataSummaryItem* count = first->SummaryItems()->Add();
+  count->SetItemLink(Item(kAmount));
+  count->SetKind(skCount);
+  TcxDataSummaryItem* max = second->SummaryItems()->Add();
+  max->SetItemLink(Item(kAmount));
+  max->SetKind(skMax);
+  GroupBy(kCity, 0);
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(1), u"(COUNT=3)");
+  second->Links()->Add()->SetItemLink(Item(kCity));
+  EXPECT_EQ(first->Links()->IndexOfItemLink(Item(kCity)), -1);
+  EXPECT_EQ(dc_->Summary()->SummaryGroups()->FindByItemLink(Item(kCity)), second);
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(1), u"(MAX=" + Dec(u"60") + u")");
+}
+
+// Selected record rows of one group keep their selection while another group above them is collapsed
+// and expanded again.
+TEST_F(ControllerTogether, SelectedRowsFollowCollapseAndExpandOfAGroupAbove) {
+  LoadCities();
+  GroupBy(kCity, 0);
+  dc_->SetMultiSelect(true);
+  dc_->Groups()->ChangeExpanding(RowOfGroup(u"Moscow"), true, false);
+  dc_->Groups()->ChangeExpanding(RowOfGroup(u"Tver"), true, false);
+  ASSERT_EQ(Rows(), (RowTexts{u"G0:Kazan", u"G0:Moscow+", u"Moscow/10", u"Moscow/40", u"Moscow/60",
+                              u"G0:Tver+", u"Tver/20", u"Tver/50"}));
+  dc_->ChangeRowSelection(3, true);
+  dc_->ChangeRowSelection(7, true);
+  auto selectedRows = [&] {
+    std::vector<int> out;
+    for (int r = 0; r < dc_->GetRowCount(); ++r)
+      if (dc_->IsRowSelected(r)) out.push_back(r);
+    return out;
+  };
+  dc_->Groups()->ChangeExpanding(1, false, false);
+  ASSERT_EQ(Rows(), (RowTexts{u"G0:Kazan", u"G0:Moscow", u"G0:Tver+", u"Tver/20", u"Tver/50"}));
+  EXPECT_EQ(selectedRows(), (std::vector<int>{4}));
+  // The records hidden by the collapse left the selection (with dcoSaveExpanding the selection is
+  // rebuilt from the visible rows).
+  dc_->Groups()->ChangeExpanding(1, true, false);
+  EXPECT_EQ(selectedRows(), (std::vector<int>{7}));
+  dc_->ChangeRowSelection(3, true);
+  // A re-sort of the groups moves both rows with their records.
+  dc_->ChangeSorting(kCity, soDescending);
+  ASSERT_EQ(Rows(), (RowTexts{u"G0:Tver+", u"Tver/20", u"Tver/50", u"G0:Moscow+", u"Moscow/10", u"Moscow/40",
+                              u"Moscow/60", u"G0:Kazan"}));
+  EXPECT_EQ(selectedRows(), (std::vector<int>{2, 5}));
+}
+
+// Records added and deleted while the rows are grouped, filtered, focused and selected: the
+// expanded group, the focus and the selection stay with what they were on.
+TEST_F(ControllerTogether, RecordsAddedAndDeletedUnderGroupingFilterFocusAndSelection) {
+  LoadCities();
+  GroupBy(kCity, 0);
+  FilterAmountGreater(15);
+  dc_->Groups()->ChangeExpanding(RowOfGroup(u"Tver"), true, false);
+  dc_->Groups()->ChangeExpanding(RowOfGroup(u"Moscow"), true, false);
+  dc_->SetMultiSelect(true);
+  dc_->ChangeFocusedRecordIndex(4);  // Tver/50
+  ASSERT_EQ(Rows(), (RowTexts{u"G0:Kazan", u"G0:Moscow+", u"Moscow/40", u"Moscow/60", u"G0:Tver+", u"Tver/20",
+                              u"Tver/50"}));
+  dc_->ChangeRowSelection(3, true);  // Moscow/60, record 5
+
+  dc_->BeginUpdate();
+  int added = dc_->AppendRecord();
+  dc_->SetValue(added, kCountry, Variant(u"RU"));
+  dc_->SetValue(added, kCity, Variant(u"Abakan"));
+  dc_->SetValue(added, kAmount, Variant(70));
+  int hidden = dc_->AppendRecord();
+  dc_->SetValue(hidden, kCountry, Variant(u"RU"));
+  dc_->SetValue(hidden, kCity, Variant(u"Tver"));
+  dc_->SetValue(hidden, kAmount, Variant(5));
+  dc_->EndUpdate();
+  EXPECT_EQ(Rows(), (RowTexts{u"G0:Abakan", u"G0:Kazan", u"G0:Moscow+", u"Moscow/40", u"Moscow/60",
+                              u"G0:Tver+", u"Tver/20", u"Tver/50"}));
+  EXPECT_EQ(dc_->GetFocusedRecordIndex(), 4);
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), 7);
+
+  // Any record filtered out clears the selection at a reload, so select with the filter off.
+  dc_->Filter()->SetActive(false);
+  auto rowOf = [&](const String& AText) {
+    RowTexts rows = Rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i] == AText) return static_cast<int>(i);
+    return -1;
+  };
+  dc_->ChangeRowSelection(rowOf(u"Moscow/60"), true);
+  ASSERT_EQ(dc_->GetFocusedRowIndex(), rowOf(u"Tver/50"));
+  // Deleting record 0 (Moscow/10) moves every later record up one index.
+  dc_->DeleteRecord(0);
+  EXPECT_EQ(Rows(), (RowTexts{u"G0:Abakan", u"G0:Kazan", u"G0:Moscow+", u"Moscow/40", u"Moscow/60",
+                              u"G0:Tver+", u"Tver/20", u"Tver/50", u"Tver/5"}));
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), 7);
+  EXPECT_EQ(dc_->DisplayTexts(dc_->GetFocusedRecordIndex(), kAmount), u"50");
+  ASSERT_EQ(dc_->GetSelectedCount(), 1);
+  EXPECT_EQ(dc_->GetSelectedRowIndex(0), 4);
+}
+
+// A re-sort while a record is being edited keeps the edit and the focus on that record.
+TEST_F(ControllerTogether, SortWhileEditingKeepsTheEditAndTheFocus) {
+  LoadCities();
+  dc_->ChangeSorting(kAmount, soAscending);
+  dc_->ChangeFocusedRecordIndex(0);  // 10, row 0
+  dc_->Edit();
+  ASSERT_TRUE(dc_->SetEditValue(kAmount, Variant(55), evsValue));
+  dc_->ChangeSorting(kAmount, soDescending);
+  EXPECT_EQ(dc_->GetFocusedRecordIndex(), 0);
+  EXPECT_TRUE((dc_->GetEditState() & dceEdit) != 0);
+  dc_->Post();
+  EXPECT_EQ(dc_->Values(0, kAmount).AsInteger(), 55);
+  EXPECT_EQ(dc_->GetFocusedRecordIndex(), 0);
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), 1);  // 60, 55, 50, ...
+}
+
+// Expanded groups of two levels survive a reload of the values with dcoSaveExpanding, also when the
+// first record of an expanded group moves into another group; without the option all collapse.
+TEST_F(ControllerTogether, TwoLevelExpansionSurvivesValueChanges) {
+  for (bool save : {true, false}) {
+    SCOPED_TRACE(save ? "saving" : "not saving");
+    dc_->SetOptions(save ? dc_->GetOptions() + TcxDataControllerOptions{dcoSaveExpanding}
+                         : dc_->GetOptions() - TcxDataControllerOptions{dcoSaveExpanding});
+    GroupBy(kCountry, -1);
+    GroupBy(kCity, -1);
+    Load({{u"RU", u"Moscow", Variant(10)},
+          {u"RU", u"Tver", Variant(20)},
+          {u"FI", u"Turku", Variant(30)},
+          {u"RU", u"Moscow", Variant(40)},
+          {u"FI", u"Oulu", Variant(50)}});
+    GroupBy(kCountry, 0);
+    GroupBy(kCity, 1);
+    // FI, RU+, Moscow+, 10, 40, Tver.
+    dc_->Groups()->ChangeExpanding(1, true, false);
+    dc_->Groups()->ChangeExpanding(2, true, false);
+    ASSERT_EQ(dc_->GetRowCount(), 6);
+    dc_->SetValue(0, kCity, Variant(u"Tver"));  // Moscow's first record joins Tver
+    dc_->SetValue(2, kAmount, Variant(35));
+    if (save) {
+      EXPECT_EQ(dc_->GetRowCount(), 5);  // FI, RU+, Moscow+, 40, Tver
+      EXPECT_TRUE(dc_->GetRowInfo(2).Expanded);
+      EXPECT_EQ(dc_->GetRowInfo(3).RecordIndex, 3);
+      EXPECT_FALSE(dc_->GetRowInfo(4).Expanded);
+    } else {
+      EXPECT_EQ(dc_->GetRowCount(), 2);
+    }
+  }
+}
+
+TEST_F(ControllerTogether, GroupSummariesCountOnlySelectedRecords) {
+  LoadCities();
+  TcxDataSummaryItem* count = dc_->Summary()->DefaultGroupSummaryItems()->Add();
+  count->SetItemLink(Item(kAmount));
+  count->SetKind(skCount);
+  dc_->Summary()->SetOptions(TcxSummaryOptions{soSelectedRecords});
+  GroupBy(kCity, 0);
+  dc_->SetMultiSelect(true);
+  dc_->Groups()->ChangeExpanding(RowOfGroup(u"Moscow"), true, false);
+  dc_->ChangeRowSelection(3, true);  // Moscow/40
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(1), u"(COUNT=1)");
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(5), u"(COUNT=0)");
+  // The selection follows a re-sort, and so does the count.
+  dc_->ChangeSorting(kCity, soDescending);
+  ASSERT_EQ(RowOfGroup(u"Moscow"), 1);
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(1), u"(COUNT=1)");
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(0), u"(COUNT=0)");
+}
+
+TEST_F(ControllerTogether, SummaryFormatsByValueTypeAndKind) {
+  AddItem(TcxDateTimeValueType::Class());
+  LoadCities();
+  dc_->SetValue(0, 3, VarFromDateTime(45000.0));
+  dc_->SetValue(1, 3, VarFromDateTime(45010.0));
+  TcxDataSummaryItem* max = dc_->Summary()->FooterSummaryItems()->Add();
+  max->SetItemLink(Item(3));
+  max->SetKind(skMax);
+  EXPECT_EQ(dc_->Summary()->GetFooterSummaryText(0), u"MAX=" + DateToStr(45010.0));
+  max->SetKind(skCount);
+  EXPECT_EQ(dc_->Summary()->GetFooterSummaryText(0), u"6");
+  dc_->Summary()->SetOptions(TcxSummaryOptions{soNullIgnore});
+  EXPECT_EQ(dc_->Summary()->GetFooterSummaryText(0), u"2");
+  max->SetItemLink(Item(kAmount));
+  EXPECT_EQ(dc_->Summary()->GetFooterSummaryText(0), u"6");
+  max->SetFormat(u"n=0");
+  EXPECT_EQ(dc_->Summary()->GetFooterSummaryText(0), u"n=6");
+  max->SetKind(skNone);
+  EXPECT_EQ(dc_->Summary()->GetFooterSummaryText(0), u"");
+}
+
+}  // namespace
