@@ -310,7 +310,17 @@ TEST_F(ControllerTogether, FilterValueListPutsTheSpecialEntriesFirst) {
   // The filter hides records; the value list still offers all of them.
   FilterAmountGreater(15);
   std::unique_ptr<TcxDataFilterValueList> list(dc_->Filter()->CreateDataValueList());
+  int calls = 0;
+  dc_->Filter()->OnGetValueList = [&](TcxFilterCriteria* ASender, int AItemIndex,
+                                      TcxDataFilterValueList* AList) {
+    ++calls;
+    EXPECT_EQ(ASender, dc_->Filter());
+    EXPECT_EQ(AItemIndex, kAmount);
+    EXPECT_EQ(AList, list.get());
+  };
   list->Load(kAmount);
+  EXPECT_EQ(calls, 1);
+  dc_->Filter()->OnGetValueList = nullptr;
   std::vector<String> texts;
   for (int i = 0; i < list->Count(); ++i) texts.push_back(list->Items(i).DisplayText);
   EXPECT_EQ(texts,
@@ -655,6 +665,225 @@ TEST_F(ControllerTogether, SummaryFormatsByValueTypeAndKind) {
   EXPECT_EQ(dc_->Summary()->GetFooterSummaryText(0), u"n=6");
   max->SetKind(skNone);
   EXPECT_EQ(dc_->Summary()->GetFooterSummaryText(0), u"");
+}
+
+// A focused group row stays focused while rows above it come and go and the groups re-sort; a
+// focused subgroup row hands the focus to its parent when the parent collapses.
+TEST_F(ControllerTogether, FocusedGroupRowFollowsExpandingAboveAndResort) {
+  Load({{u"RU", u"Moscow", Variant(10)},
+        {u"RU", u"Tver", Variant(20)},
+        {u"FI", u"Turku", Variant(30)},
+        {u"RU", u"Moscow", Variant(40)},
+        {u"FI", u"Oulu", Variant(50)}});
+  GroupBy(kCountry, 0);
+  GroupBy(kCity, 1);
+  // FI, RU: focus RU, then open FI above it.
+  dc_->ChangeFocusedRowIndex(1);
+  ASSERT_EQ(dc_->GetRowInfo(1).Level, 0);
+  dc_->Groups()->ChangeExpanding(0, true, false);  // FI+, Oulu, Turku, RU
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), 3);
+  EXPECT_EQ(dc_->GetRowInfo(dc_->GetFocusedRowIndex()).Level, 0);
+  dc_->ChangeSorting(kCountry, soDescending);  // RU, FI+, Oulu, Turku
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), 0);
+  dc_->Groups()->ChangeExpanding(0, true, false);  // RU+, Moscow, Tver, FI+, Oulu, Turku
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), 0);
+
+  // The Tver subgroup row focused; collapsing RU moves the focus to RU.
+  dc_->ChangeFocusedRowIndex(2);
+  ASSERT_EQ(dc_->GetRowInfo(2).Level, 1);
+  dc_->Groups()->ChangeExpanding(3, false, false);  // FI collapsed below: no change
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), 2);
+  dc_->Groups()->ChangeExpanding(0, false, false);
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), 0);
+  EXPECT_EQ(dc_->GetRowCount(), 2);
+}
+
+// Three levels: focusing a record deep inside collapsed groups opens exactly its ancestors; a
+// recursive collapse closes the subtree, and a plain expand then shows its children collapsed.
+TEST_F(ControllerTogether, FocusingADeepRecordOpensOnlyItsAncestors) {
+  Load({{u"RU", u"Moscow", Variant(1)},
+        {u"RU", u"Moscow", Variant(2)},
+        {u"RU", u"Tver", Variant(1)},
+        {u"FI", u"Oulu", Variant(1)},
+        {u"RU", u"Moscow", Variant(1)}});
+  GroupBy(kCountry, 0);
+  GroupBy(kCity, 1);
+  GroupBy(kAmount, 2);
+  ASSERT_EQ(dc_->GetRowCount(), 2);
+  EXPECT_EQ(dc_->GetRowIndexByRecordIndex(1, false), -1);
+  dc_->ChangeFocusedRecordIndex(1);  // RU / Moscow / 2
+  // FI, RU+, Moscow+, 1, 2+, record 1, Tver
+  EXPECT_EQ(dc_->GetRowCount(), 7);
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), 5);
+  EXPECT_EQ(dc_->GetFocusedRecordIndex(), 1);
+  EXPECT_FALSE(dc_->GetRowInfo(3).Expanded);
+  EXPECT_EQ(dc_->GetRowInfo(3).Level, 2);
+  EXPECT_EQ(dc_->GetRowInfo(6).Level, 1);
+  EXPECT_FALSE(dc_->GetRowInfo(6).Expanded);
+
+  dc_->Groups()->ChangeExpanding(1, false, true);
+  EXPECT_EQ(dc_->GetRowCount(), 2);
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), 1);
+  dc_->Groups()->ChangeExpanding(1, true, false);
+  EXPECT_EQ(dc_->GetRowCount(), 4);  // FI, RU+, Moscow, Tver
+  EXPECT_FALSE(dc_->GetRowInfo(2).Expanded);
+  dc_->Groups()->ChangeExpanding(1, true, true);
+  EXPECT_EQ(dc_->GetRowCount(), 11);  // FI, RU+, Moscow+, 1+, r0, r4, 2+, r1, Tver+, 1+, r2
+}
+
+TEST_F(ControllerTogether, AssignCopiesFilterSummaryAndEventsButNotOptions) {
+  LoadCities();
+  FilterAmountGreater(15);
+  TcxDataSummaryItem* sum = dc_->Summary()->FooterSummaryItems()->Add();
+  sum->SetItemLink(Item(kAmount));
+  sum->SetKind(skSum);
+  int compared = 0;
+  dc_->OnCompare = [&](TcxCustomDataController*, int, int, int, const Variant&, const Variant&, int&) {
+    ++compared;
+  };
+  dc_->SetOptions(dc_->GetOptions() + TcxDataControllerOptions{dcoCaseInsensitive});
+
+  std::unique_ptr<TcxDataController> copy = cxCreateDataController<TcxDataController>(nullptr);
+  for (auto& item : items_) copy->AddItem(item.get());
+  copy->ChangeValueTypeClass(kAmount, TcxIntegerValueType::Class());
+  copy->Assign(dc_.get());
+  EXPECT_TRUE(copy->Filter()->Active());
+  EXPECT_EQ(copy->Filter()->FilterText(), dc_->Filter()->FilterText());
+  ASSERT_EQ(copy->Summary()->FooterSummaryItems()->Count(), 1);
+  EXPECT_EQ(copy->Summary()->FooterSummaryItems()->GetItem(0)->Kind(), skSum);
+  EXPECT_TRUE(static_cast<bool>(copy->OnCompare));
+  EXPECT_FALSE(copy->GetOptions().Contains(dcoCaseInsensitive));
+  copy.reset();
+}
+
+// The group facade answers in record indexes, through the record list, also when a filter and a
+// sort make record-list positions differ from record indexes.
+TEST_F(ControllerTogether, GroupFacadeAnswersRecordIndexesUnderFilterAndSort) {
+  Load({{u"RU", u"Tver", Variant(5)},
+        {u"FI", u"Oulu", Variant(60)},
+        {u"RU", u"Moscow", Variant(30)},
+        {u"RU", u"Tver", Variant(40)},
+        {u"RU", u"Moscow", Variant(20)},
+        {u"FI", u"Oulu", Variant(10)},
+        {u"RU", u"Tver", Variant(50)}});
+  FilterAmountGreater(8);
+  dc_->ChangeSorting(kAmount, soDescending);
+  GroupBy(kCountry, 0);
+  GroupBy(kCity, 1);
+  TcxDataControllerGroups* groups = dc_->Groups();
+  // Items: FI(0) Oulu(1) RU(2) Moscow(3) Tver(4).
+  int ru = groups->GetGroupIndexOfRow(1);
+  ASSERT_EQ(groups->GetLevel(ru), 0);
+  ASSERT_EQ(groups->GetChildCount(ru), 2);
+  int moscow = groups->GetChildGroupIndex(ru, 0);
+  int tver = groups->GetChildGroupIndex(ru, 1);
+  EXPECT_EQ(groups->GetLevel(tver), 1);
+  EXPECT_EQ(groups->GetChildCount(moscow), 2);
+  EXPECT_EQ(groups->GetChildRecordIndex(moscow, 0), 2);  // 30
+  EXPECT_EQ(groups->GetChildRecordIndex(moscow, 1), 4);  // 20
+  EXPECT_EQ(groups->GetChildCount(tver), 2);             // 5 is filtered out
+  EXPECT_EQ(groups->GetChildRecordIndex(tver, 0), 6);    // 50
+  EXPECT_EQ(groups->GetChildRecordIndex(tver, 1), 3);    // 40
+  EXPECT_EQ(groups->GetChildRecordIndex(tver, 2), -1);
+  EXPECT_EQ(groups->GetChildGroupIndex(tver, 0), -1);
+  std::vector<int> records;
+  groups->AddRowRecords(records, 1);
+  EXPECT_EQ(records, (std::vector<int>{2, 4, 6, 3}));
+  records.clear();
+  groups->AddRowRecords(records, 0);
+  EXPECT_EQ(records, (std::vector<int>{1, 5}));
+  // A data row belongs to its deepest group.
+  dc_->Groups()->ChangeExpanding(1, true, true);  // FI, RU+, Moscow+, 30, 20, Tver+, 50, 40
+  EXPECT_EQ(groups->GetGroupIndexOfRow(7), tver);
+  EXPECT_EQ(groups->GetGroupIndexOfRow(5), tver);
+  EXPECT_EQ(dc_->GetRowInfo(7).RecordIndex, 3);
+}
+
+// A record edited while the typed (incremental) filter is on stays in the rows even when its new
+// text no longer starts with what was typed; it leaves them once posted.
+TEST_F(ControllerTogether, RecordEditedUnderTheTypedFilterStaysUntilPosted) {
+  LoadCities();
+  ASSERT_EQ(dc_->SetIncrementalFilter(kCity, u"mo"), 0);
+  ASSERT_EQ(dc_->GetRowCount(), 3);
+  dc_->ChangeFocusedRecordIndex(3);
+  dc_->Edit();
+  ASSERT_TRUE(dc_->SetEditValue(kCity, Variant(u"Omsk"), evsValue));
+  dc_->Refresh();
+  EXPECT_EQ(dc_->GetRowCount(), 3);
+  EXPECT_EQ(dc_->GetFocusedRecordIndex(), 3);
+  dc_->Post();
+  EXPECT_EQ(dc_->GetRowCount(), 2);
+  EXPECT_EQ(dc_->DisplayTexts(3, kCity), u"Omsk");
+}
+
+// The incremental search over wide texts: a combining mark and an emoji are matched as typed, the
+// focused record is tried first, Locate wraps and LocateNext does not.
+TEST_F(ControllerTogether, SearchMatchesTypedTextBeyondLatinAndWrapsOnlyOnLocate) {
+  Load({{u"RU", u"е\u0301ж", Variant(1)},
+        {u"RU", u"😀a", Variant(2)},
+        {u"RU", u"Ёлка", Variant(3)},
+        {u"RU", u"😀b", Variant(4)},
+        {u"RU", u"ёж", Variant(5)}});
+  TcxDataControllerSearch* search = dc_->Search();
+  EXPECT_TRUE(search->Locate(kCity, u"😀"));
+  EXPECT_EQ(dc_->GetFocusedRecordIndex(), 1);
+  EXPECT_TRUE(search->Locate(kCity, u"😀"));
+  EXPECT_EQ(dc_->GetFocusedRecordIndex(), 1);
+  EXPECT_TRUE(search->LocateNext(true));
+  EXPECT_EQ(dc_->GetFocusedRecordIndex(), 3);
+  EXPECT_FALSE(search->LocateNext(true));
+  EXPECT_EQ(dc_->GetFocusedRecordIndex(), 3);
+  EXPECT_TRUE(search->Locate(kCity, u"ё"));  // wraps from the focused record to the start
+  EXPECT_EQ(dc_->GetFocusedRecordIndex(), 4);
+  EXPECT_TRUE(search->LocateNext(false));
+  EXPECT_EQ(dc_->GetFocusedRecordIndex(), 2);
+  EXPECT_TRUE(search->Locate(kCity, u"Е\u0301"));
+  EXPECT_EQ(dc_->GetFocusedRecordIndex(), 0);
+  EXPECT_EQ(search->GetSearchText(), u"Е\u0301");
+  EXPECT_FALSE(search->Locate(kCity, u"x"));
+  EXPECT_EQ(dc_->GetFocusedRecordIndex(), 0);
+}
+
+TEST_F(ControllerTogether, SortingListsNotifyEveryRealChange) {
+  TcxCustomDataField* a = dc_->GetItemField(kCountry);
+  TcxCustomDataField* b = dc_->GetItemField(kCity);
+  TcxCustomDataField* c = dc_->GetItemField(kAmount);
+  TcxSortingFieldList list;
+  int notes = 0;
+  list.OnChanged = [&] { ++notes; };
+  list.ChangeSorting(a, soNone);
+  EXPECT_EQ(list.Count(), 0);
+  list.ChangeSorting(a, soDescending);
+  list.Add(b, soAscending);
+  list.Insert(0, c, soAscending);
+  EXPECT_EQ(notes, 3);
+  list.Move(1, 1);
+  list.SetSortOrder(0, soAscending);
+  EXPECT_EQ(notes, 3);
+  list.ChangeGroupIndex(c, 99);  // present: moved to the end
+  EXPECT_EQ(list.IndexOf(c), 2);
+  list.ChangeGroupIndex(b, -1);
+  EXPECT_EQ(list.IndexOf(b), -1);
+  EXPECT_EQ(list.GetSortOrder(b), soNone);
+  notes = 0;
+  list.Clear();
+  EXPECT_EQ(notes, 2);
+
+  TcxGroupingFieldList grouping;
+  grouping.ChangeSorting(a, soNone);  // a grouping field always has an order
+  ASSERT_EQ(grouping.Count(), 1);
+  EXPECT_EQ(grouping.GetSortOrder(a), soAscending);
+  grouping.ChangeGroupIndex(b, 0);
+  EXPECT_EQ(grouping.GetGroupIndex(b), 0);
+  EXPECT_EQ(grouping.GetSortOrder(a), soAscending);
+  TcxSortingFieldList sorting;
+  sorting.Add(a, soDescending);
+  grouping.SyncSortOrders(&sorting);
+  EXPECT_EQ(grouping.GetSortOrder(a), soDescending);
+  EXPECT_EQ(grouping.GetSortOrder(b), soAscending);
+  grouping.ChangeSorting(a, soNone);
+  EXPECT_EQ(grouping.GetSortOrder(a), soAscending);
+  EXPECT_EQ(grouping.IndexOf(a), 1);
 }
 
 }  // namespace
