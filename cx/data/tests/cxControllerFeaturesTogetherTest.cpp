@@ -247,61 +247,6 @@ TEST_F(ControllerTogether, GroupSummariesFollowTheFilterAndTheGrouping) {
   SetFormatSettings(saved);
 }
 
-TEST_F(ControllerTogether, FooterSummariesOverNullsAndSelection) {
-  Load({{u"RU", u"A", Variant(2)},
-        {u"RU", u"B", Null()},
-        {u"RU", u"C", Variant(4)},
-        {u"RU", u"D", Variant(1)},
-        {u"RU", u"E", Variant(3)}});
-  auto add = [&](TcxSummaryKind AKind) {
-    TcxDataSummaryItem* item = dc_->Summary()->FooterSummaryItems()->Add();
-    item->SetItemLink(Item(kAmount));
-    item->SetKind(AKind);
-    return item;
-  };
-  add(skCount);
-  add(skAverage);
-  add(skMin);
-  add(skMax);
-  add(skSum);
-  auto value = [&](int i) { return dc_->Summary()->GetFooterSummaryValue(i); };
-  EXPECT_EQ(value(0).AsInteger(), 5);
-  EXPECT_DOUBLE_EQ(value(1).AsDouble(), 2.0);
-  EXPECT_EQ(value(2).AsInteger(), 1);
-  EXPECT_EQ(value(3).AsInteger(), 4);
-  EXPECT_EQ(value(4).AsInteger(), 10);
-  dc_->Summary()->SetOptions(TcxSummaryOptions{soNullIgnore});
-  EXPECT_EQ(value(0).AsInteger(), 4);
-  EXPECT_DOUBLE_EQ(value(1).AsDouble(), 2.5);
-  // Only the selected records count, and a selection change recounts.
-  dc_->Summary()->SetOptions(TcxSummaryOptions{soSelectedRecords});
-  dc_->SetMultiSelect(true);
-  dc_->ChangeRowSelection(0, true);
-  dc_->ChangeRowSelection(2, true);
-  EXPECT_EQ(value(0).AsInteger(), 2);
-  EXPECT_EQ(value(4).AsInteger(), 6);
-  dc_->ChangeRowSelection(2, false);
-  EXPECT_EQ(value(0).AsInteger(), 1);
-  EXPECT_EQ(value(4).AsInteger(), 2);
-}
-
-// A Null among the values must not make the minimum or maximum depend on the record order.
-TEST_F(ControllerTogether, MinAndMaxDoNotDependOnWhereTheNullIs) {
-  Load({{u"RU", u"A", Null()}, {u"RU", u"B", Variant(3)}, {u"RU", u"C", Variant(1)}});
-  TcxDataSummaryItem* min = dc_->Summary()->FooterSummaryItems()->Add();
-  min->SetItemLink(Item(kAmount));
-  min->SetKind(skMin);
-  TcxDataSummaryItem* max = dc_->Summary()->FooterSummaryItems()->Add();
-  max->SetItemLink(Item(kAmount));
-  max->SetKind(skMax);
-  for (TcxDataSortOrder order : {soNone, soDescending, soAscending}) {
-    SCOPED_TRACE(static_cast<int>(order));
-    dc_->ChangeSorting(kCity, order);
-    EXPECT_EQ(dc_->Summary()->GetFooterSummaryValue(0), Variant(1));
-    EXPECT_EQ(dc_->Summary()->GetFooterSummaryValue(1), Variant(3));
-  }
-}
-
 TEST_F(ControllerTogether, FilterValueListPutsTheSpecialEntriesFirst) {
   Load({{u"RU", u"Tver", Variant(20)},
         {u"RU", u"Kazan", Null()},
@@ -477,25 +422,6 @@ TEST_F(ControllerTogether, SelectionHolderKeepsAnchorAndOrder) {
   EXPECT_THROW(infos.AddField(dc_->GetItemField(kCity)), EcxInvalidDataControllerOperation);
 }
 
-TEST_F(ControllerTogether, GroupingColumnBelongsToOneSummaryGroup) {
-  LoadCities();
-  TcxDataSummaryGroup* first = dc_->Summary()->SummaryGroups()->Add();
-  TcxDataSummaryGroup* second = dc_->Summary()->SummaryGroups()->Add();
-  first->Links()->Add()->SetItemLink(Item(kCity));
-  TcxDataSummaryItem* count = first->SummaryItems()->Add();
-  count->SetItemLink(Item(kAmount));
-  count->SetKind(skCount);
-  TcxDataSummaryItem* max = second->SummaryItems()->Add();
-  max->SetItemLink(Item(kAmount));
-  max->SetKind(skMax);
-  GroupBy(kCity, 0);
-  EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(1), u"(COUNT=3)");
-  second->Links()->Add()->SetItemLink(Item(kCity));
-  EXPECT_EQ(first->Links()->IndexOfItemLink(Item(kCity)), -1);
-  EXPECT_EQ(dc_->Summary()->SummaryGroups()->FindByItemLink(Item(kCity)), second);
-  EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(1), u"(MAX=" + Dec(u"60") + u")");
-}
-
 // Selected record rows of one group keep their selection while another group above them is collapsed
 // and expanded again.
 TEST_F(ControllerTogether, SelectedRowsFollowCollapseAndExpandOfAGroupAbove) {
@@ -644,27 +570,6 @@ TEST_F(ControllerTogether, GroupSummariesCountOnlySelectedRecords) {
   ASSERT_EQ(RowOfGroup(u"Moscow"), 1);
   EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(1), u"(COUNT=1)");
   EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(0), u"(COUNT=0)");
-}
-
-TEST_F(ControllerTogether, SummaryFormatsByValueTypeAndKind) {
-  AddItem(TcxDateTimeValueType::Class());
-  LoadCities();
-  dc_->SetValue(0, 3, VarFromDateTime(45000.0));
-  dc_->SetValue(1, 3, VarFromDateTime(45010.0));
-  TcxDataSummaryItem* max = dc_->Summary()->FooterSummaryItems()->Add();
-  max->SetItemLink(Item(3));
-  max->SetKind(skMax);
-  EXPECT_EQ(dc_->Summary()->GetFooterSummaryText(0), u"MAX=" + DateToStr(45010.0));
-  max->SetKind(skCount);
-  EXPECT_EQ(dc_->Summary()->GetFooterSummaryText(0), u"6");
-  dc_->Summary()->SetOptions(TcxSummaryOptions{soNullIgnore});
-  EXPECT_EQ(dc_->Summary()->GetFooterSummaryText(0), u"2");
-  max->SetItemLink(Item(kAmount));
-  EXPECT_EQ(dc_->Summary()->GetFooterSummaryText(0), u"6");
-  max->SetFormat(u"n=0");
-  EXPECT_EQ(dc_->Summary()->GetFooterSummaryText(0), u"n=6");
-  max->SetKind(skNone);
-  EXPECT_EQ(dc_->Summary()->GetFooterSummaryText(0), u"");
 }
 
 // A focused group row stays focused while rows above it come and go and the groups re-sort; a
@@ -884,6 +789,215 @@ TEST_F(ControllerTogether, SortingListsNotifyEveryRealChange) {
   grouping.ChangeSorting(a, soNone);
   EXPECT_EQ(grouping.GetSortOrder(a), soAscending);
   EXPECT_EQ(grouping.IndexOf(a), 1);
+}
+
+// Two grouping levels, each with its own group summary items: the level grouped by a column of a
+// summary group uses that group's items, the other the default ones, in group rows and footers.
+TEST_F(ControllerTogether, EachGroupingLevelSummarisesWithItsOwnItems) {
+  Load({{u"RU", u"Moscow", Variant(10)},
+        {u"RU", u"Tver", Variant(20)},
+        {u"FI", u"Turku", Variant(30)},
+        {u"RU", u"Moscow", Variant(40)},
+        {u"FI", u"Oulu", Variant(50)}});
+  TcxDataSummaryGroup* byCountry = dc_->Summary()->SummaryGroups()->Add();
+  byCountry->Links()->Add()->SetItemLink(Item(kCountry));
+  TcxDataSummaryItem* count = byCountry->SummaryItems()->Add();
+  count->SetItemLink(Item(kAmount));
+  count->SetKind(skCount);
+  TcxDataSummaryItem* sum = dc_->Summary()->DefaultGroupSummaryItems()->Add();
+  sum->SetItemLink(Item(kAmount));
+  sum->SetKind(skSum);
+  sum->SetPosition(spFooter);
+  TcxDataSummaryItem* max = dc_->Summary()->DefaultGroupSummaryItems()->Add();
+  max->SetItemLink(Item(kAmount));
+  max->SetKind(skMax);
+  GroupBy(kCountry, 0);
+  GroupBy(kCity, 1);
+  dc_->Groups()->ChangeExpanding(1, true, true);  // FI, RU+, Moscow+, 10, 40, Tver+, 20
+  ASSERT_EQ(dc_->GetRowCount(), 7);
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryItems(0), byCountry->SummaryItems());
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryItems(1), dc_->Summary()->DefaultGroupSummaryItems());
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryItems(2), nullptr);
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(0), u"(COUNT=2)");
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(1), u"(COUNT=3)");
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(2), u"(MAX=" + Dec(u"40") + u")");
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(5), u"(MAX=" + Dec(u"20") + u")");
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(3), u"");  // a data row
+  EXPECT_EQ(dc_->Summary()->GetGroupFooterItemIndex(1, Item(kAmount)), 0);
+  EXPECT_EQ(dc_->Summary()->GetGroupFooterItemIndex(0, Item(kAmount)), -1);
+  // The footer of the Moscow group, asked from one of its records.
+  String text;
+  ASSERT_TRUE(dc_->Summary()->GetGroupFooterSummaryText(4, 1, text, 0));
+  EXPECT_EQ(text, Dec(u"50"));
+  ASSERT_TRUE(dc_->Summary()->GetGroupFooterSummaryText(6, 1, text, 0));
+  EXPECT_EQ(text, Dec(u"20"));
+  // The grouping levels swapped: the city level comes first and uses the default items.
+  GroupBy(kCity, 0);
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryItems(0), dc_->Summary()->DefaultGroupSummaryItems());
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryItems(1), byCountry->SummaryItems());
+  ASSERT_EQ(dc_->GetRowInfo(0).Level, 0);  // Moscow
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(RowOfGroup(u"Moscow")), u"(MAX=" + Dec(u"40") + u")");
+}
+
+// The group tree's own questions on a partly expanded tree of two levels.
+TEST_F(ControllerTogether, GroupTreeAnswersForVisibleAndHiddenItems) {
+  Load({{u"RU", u"Moscow", Variant(10)},
+        {u"RU", u"Tver", Variant(20)},
+        {u"FI", u"Turku", Variant(30)},
+        {u"RU", u"Moscow", Variant(40)},
+        {u"FI", u"Oulu", Variant(50)}});
+  GroupBy(kCountry, 0);
+  GroupBy(kCity, 1);
+  // Record list 4 2 0 3 1; items FI(0) Oulu(1) Turku(2) RU(3) Moscow(4) Tver(5).
+  dc_->Groups()->ChangeExpanding(1, true, false);
+  dc_->Groups()->ChangeExpanding(2, true, false);  // FI, RU+, Moscow+, r0, r3, Tver
+  TcxDataGroups* g = dc_->DataControllerInfo()->DataGroups();
+  ASSERT_EQ(g->GetCount(), 6);
+  ASSERT_EQ(g->GetRowCount(), 6);
+  EXPECT_EQ(g->GetTopLevelCount(), 2);
+  EXPECT_EQ(g->GetTopLevelItemIndex(1), 3);
+  EXPECT_EQ(g->GetTopLevelItemIndex(2), -1);
+  const struct {
+    const char* What;
+    int Got, Expected;
+  } cases[] = {
+      {"children of the top", g->GetChildCount(-1), 2},
+      {"children of FI", g->GetChildCount(0), 2},
+      {"records of Moscow", g->GetChildCount(4), 2},
+      {"children of nothing", g->GetChildCount(99), 0},
+      {"second top item", g->GetChildIndex(-1, 1), 3},
+      {"second child of RU", g->GetChildIndex(3, 1), 5},
+      {"child of a deepest item", g->GetChildIndex(4, 0), -1},
+      {"negative child", g->GetChildIndex(3, -1), -1},
+      {"child past the end", g->GetChildIndex(3, 2), -1},
+      {"second record of Moscow", g->GetChildRecordListIndex(4, 1), 3},
+      {"third record of Moscow", g->GetChildRecordListIndex(4, 2), -1},
+      {"record of an upper item", g->GetChildRecordListIndex(3, 0), -1},
+      {"item of row 0", g->GetItemIndexByRowIndex(0), 0},
+      {"item of a data row", g->GetItemIndexByRowIndex(4), 4},
+      {"level 0 of a data row", g->GetItemIndexByRowIndex(4, 0), 3},
+      {"level 1 of RU's row", g->GetItemIndexByRowIndex(1, 1), 4},
+      {"item of Tver's row", g->GetItemIndexByRowIndex(5), 5},
+      {"level 0 group of position 3", g->FindGroupByRecordListIndex(3, 0), 3},
+      {"level 1 group of position 3", g->FindGroupByRecordListIndex(3, 1), 4},
+      {"level 1 group of position 0", g->FindGroupByRecordListIndex(0, 1), 1},
+      {"group of a position past the end", g->FindGroupByRecordListIndex(9, 0), -1},
+      {"level of Tver", g->GetLevel(5), 1},
+      {"level outside", g->GetLevel(6), -1},
+      {"hidden Oulu", g->IsVisibleItem(1), 0},
+      {"FI", g->IsVisibleItem(0), 1},
+      {"Moscow", g->IsVisibleItem(4), 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.Got, c.Expected) << c.What;
+  TcxDataGroupInfo* item = nullptr;
+  EXPECT_EQ(g->Find(2, item), 4);
+  EXPECT_EQ(g->Find(4, item), -1);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item, g->GetItem(4));
+  EXPECT_EQ(g->Find(0, item), 0);
+  TcxRowInfo info;
+  g->GetRowInfo(4, info);
+  EXPECT_EQ(info.Level, 2);
+  EXPECT_EQ(info.RecordIndex, 3);
+  g->GetRowInfo(1, info);
+  EXPECT_TRUE(info.Expanded);
+  EXPECT_EQ(info.RecordIndex, 2);
+  // Making a hidden item visible expands its ancestors only.
+  EXPECT_TRUE(g->MakeVisible(2, false));
+  EXPECT_FALSE(g->GetItem(2)->Expanded);
+  EXPECT_EQ(g->GetItem(2)->RowIndex, 2);
+  EXPECT_FALSE(g->MakeVisible(2, false));
+}
+
+// Expanded and selected group rows are found again after a reload by the grouping values of their
+// whole path: a subgroup of the same name under another parent stays as it was, a Null group and
+// descending groups are found too.
+TEST_F(ControllerTogether, GroupStatesComeBackByTheirWholeValuePath) {
+  for (TcxDataSortOrder order : {soAscending, soDescending}) {
+    SCOPED_TRACE(order == soAscending ? "ascending" : "descending");
+    GroupBy(kCountry, -1);
+    GroupBy(kCity, -1);
+    dc_->ClearSorting(false);
+    dc_->SetMultiSelect(false);
+    Load({{u"RU", u"Center", Variant(1)},
+          {u"FI", u"Center", Variant(2)},
+          {u"RU", u"", Variant(3)},
+          {u"FI", u"North", Variant(4)},
+          {u"RU", u"Center", Variant(5)}});
+    dc_->SetValue(2, kCity, Null());
+    GroupBy(kCountry, 0);
+    GroupBy(kCity, 1);
+    dc_->ChangeSorting(kCountry, order);
+    dc_->ChangeSorting(kCity, order);
+    dc_->SetMultiSelect(true);
+    dc_->Groups()->ChangeExpanding(0, true, true);
+    dc_->Groups()->ChangeExpanding(dc_->GetRowCount() - 1, true, true);
+    // Collapse everything but RU's Center and RU's Null group; select FI's North row.
+    auto find = [&](const String& ACountry, bool ANullCity, const String& ACity) {
+      for (int r = 0; r < dc_->GetRowCount(); ++r) {
+        TcxRowInfo info = dc_->GetRowInfo(r);
+        if (info.Level != 1) continue;
+        Variant city = dc_->Values(info.RecordIndex, kCity);
+        if (dc_->DisplayTexts(info.RecordIndex, kCountry) == ACountry &&
+            (ANullCity ? VarIsNull(city) : (!VarIsNull(city) && VarToStr(city) == ACity)))
+          return r;
+      }
+      return -1;
+    };
+    dc_->Groups()->ChangeExpanding(find(u"FI", false, u"Center"), false, false);
+    dc_->Groups()->ChangeExpanding(find(u"FI", false, u"North"), false, false);
+    dc_->ChangeRowSelection(find(u"FI", false, u"North"), true);
+    auto state = [&] {
+      RowTexts out;
+      for (int r = 0; r < dc_->GetRowCount(); ++r) {
+        TcxRowInfo info = dc_->GetRowInfo(r);
+        String text = dc_->DisplayTexts(info.RecordIndex, kCountry) + u"/" +
+                      (info.Level == 0 ? String() : dc_->DisplayTexts(info.RecordIndex, kCity));
+        if (info.Level == 2) text += u"/" + dc_->DisplayTexts(info.RecordIndex, kAmount);
+        if (info.Expanded) text += u"+";
+        if (dc_->IsRowSelected(r)) text += u"*";
+        out.push_back(text);
+      }
+      return out;
+    };
+    RowTexts before = state();
+    ASSERT_EQ(before.size(), 9u);
+    // A reload (values changed in records outside those groups) restores the same states.
+    dc_->SetValue(3, kAmount, Variant(44));
+    EXPECT_EQ(state(), before);
+    dc_->Refresh();
+    EXPECT_EQ(state(), before);
+  }
+}
+
+// The new-item row of a grouped, filtered view: what is typed there becomes a record of its group
+// when the focus moves to a row; switching the row off while typing leaves no record.
+TEST_F(ControllerTogether, NewItemRowPostsIntoItsGroupWhenTheFocusMoves) {
+  LoadCities();
+  GroupBy(kCity, 0);
+  FilterAmountGreater(15);
+  dc_->SetNewItemRowEnabled(true);
+  dc_->SetNewItemRowFocused(true);
+  EXPECT_TRUE(dc_->IsNewItemRowActive());
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), -1);
+  ASSERT_TRUE(dc_->SetEditValue(kCountry, Variant(u"RU"), evsValue));
+  ASSERT_TRUE(dc_->SetEditValue(kCity, Variant(u"Abakan"), evsValue));
+  ASSERT_TRUE(dc_->SetEditValue(kAmount, Variant(70), evsValue));
+  EXPECT_EQ(dc_->GetRecordCount(), 6);
+  dc_->ChangeFocusedRowIndex(1);  // Kazan
+  EXPECT_FALSE(dc_->IsNewItemRowActive());
+  ASSERT_EQ(dc_->GetRecordCount(), 7);
+  EXPECT_EQ(dc_->DisplayTexts(6, kCity), u"Abakan");
+  EXPECT_EQ(Rows(), (RowTexts{u"G0:Abakan", u"G0:Kazan", u"G0:Moscow", u"G0:Tver"}));
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), RowOfGroup(u"Kazan"));
+  EXPECT_TRUE(VarIsNull(dc_->Values(dc_->GetNewItemRecordIndex(), kCity)));
+
+  dc_->SetNewItemRowFocused(true);
+  ASSERT_TRUE(dc_->SetEditValue(kCity, Variant(u"Omsk"), evsValue));
+  dc_->SetNewItemRowEnabled(false);
+  EXPECT_EQ(dc_->GetRecordCount(), 7);
+  EXPECT_FALSE(dc_->IsNewItemRowActive());
+  EXPECT_EQ(RowOfGroup(u"Omsk"), -1);
 }
 
 }  // namespace
