@@ -142,6 +142,13 @@ void TcxDataSummaryItem::FormatValue(const Variant& AValue, bool AIsFooter, Stri
     return;
   }
   String format = format_;
+  if (VarIsStr(AValue) && kind_ != skCount) {
+    // A text (the minimum or maximum of a text column) takes no number format: like a date, the
+    // kind's label (the date templates are the labels alone) followed by the text.
+    if (format.empty()) SummaryItems()->GetDefaultFormat(varDate, kind_, format, AIsFooter);
+    AText = format + VarToStr(AValue);
+    return;
+  }
   if (format.empty()) SummaryItems()->GetDefaultFormat(VarType(AValue), kind_, format, AIsFooter);
   if (AValue.Type() == varDate && kind_ != skCount) {
     TDateTime value = AValue.AsDateTime();

@@ -1000,4 +1000,60 @@ TEST_F(ControllerTogether, NewItemRowPostsIntoItsGroupWhenTheFocusMoves) {
   EXPECT_EQ(RowOfGroup(u"Omsk"), -1);
 }
 
+// A summary step that fails (a handler refusing, a kind the values cannot take) fails the change
+// that ran it, and the controller goes on rebuilding its rows at the next change.
+TEST_F(ControllerTogether, AFailedSummaryLeavesTheRowsRebuildingAfterwards) {
+  LoadCities();
+  TcxDataSummaryItem* sum = dc_->Summary()->FooterSummaryItems()->Add();
+  sum->SetItemLink(Item(kAmount));
+  sum->SetKind(skSum);
+  auto firstAmount = [&] { return dc_->Values(dc_->GetRowInfo(0).RecordIndex, kAmount).AsInteger(); };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "after-summary handler throws" : "summary handler throws");
+    bool fail = true;
+    if (round == 0) {
+      dc_->Summary()->OnAfterSummary = [&](TObject*) {
+        if (fail) throw Exception("refused");
+      };
+    } else {
+      dc_->Summary()->OnAfterSummary = nullptr;
+      dc_->Summary()->FooterSummaryItems()->OnSummary =
+          [&](TcxDataSummaryItems*, const TcxSummaryEventArguments&, TcxSummaryEventOutArguments&) {
+            if (fail) throw Exception("refused");
+          };
+    }
+    EXPECT_THROW(dc_->SetValue(2, kAmount, Variant(35)), Exception);
+    EXPECT_EQ(dc_->Values(2, kAmount).AsInteger(), 35);
+    fail = false;
+    dc_->ChangeSorting(kAmount, round == 0 ? soDescending : soAscending);
+    EXPECT_EQ(firstAmount(), round == 0 ? 60 : 10);
+    dc_->SetValue(2, kAmount, Variant(round == 0 ? 99 : 30));
+    EXPECT_EQ(dc_->Summary()->GetFooterSummaryValue(0).AsInteger(), round == 0 ? 279 : 210);
+    GroupBy(kCity, 0);
+    EXPECT_EQ(dc_->GetRowCount(), 3);
+    GroupBy(kCity, -1);
+    EXPECT_EQ(dc_->GetRowCount(), 6);
+  }
+}
+
+// A minimum or maximum of a text column shows the text with the kind's label; it cannot take a
+// number format.
+TEST_F(ControllerTogether, MinAndMaxOfATextColumnShowTheText) {
+  LoadCities();
+  TcxDataSummaryItem* min = dc_->Summary()->FooterSummaryItems()->Add();
+  min->SetItemLink(Item(kCity));
+  min->SetKind(skMin);
+  TcxDataSummaryItem* max = dc_->Summary()->DefaultGroupSummaryItems()->Add();
+  max->SetItemLink(Item(kCity));
+  max->SetKind(skMax);
+  TcxDataSummaryItem* count = dc_->Summary()->DefaultGroupSummaryItems()->Add();
+  count->SetItemLink(Item(kCity));
+  count->SetKind(skCount);
+  EXPECT_EQ(dc_->Summary()->GetFooterSummaryText(0), u"MIN=Kazan");
+  GroupBy(kCountry, 0);
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(0), u"(MAX=Tver, COUNT=6)");
+  max->SetFormat(u"Last: ");
+  EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(0), u"(Last: Tver, COUNT=6)");
+}
+
 }  // namespace
