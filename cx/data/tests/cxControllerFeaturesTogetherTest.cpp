@@ -20,7 +20,7 @@ struct Rec {
 };
 
 class ControllerTogether : public ::testing::Test {
- protected:
+ public:
   enum { kCountry = 0, kCity = 1, kAmount = 2 };
 
   void SetUp() override {
@@ -1054,6 +1054,81 @@ TEST_F(ControllerTogether, MinAndMaxOfATextColumnShowTheText) {
   EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(0), u"(MAX=Tver, COUNT=6)");
   max->SetFormat(u"Last: ");
   EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(0), u"(Last: Tver, COUNT=6)");
+}
+
+// A handler that throws once fails that change only: the same event fires at the next change and
+// the rows keep following the changes.
+TEST_F(ControllerTogether, AHandlerThatThrowsOnceStillHearsTheNextChange) {
+  struct Case {
+    const char* Name;
+    std::function<void(ControllerTogether&, std::function<void()>)> Hook;
+    std::function<void(ControllerTogether&, int)> Change;
+  };
+  const Case cases[] = {
+      {"sorting changed",
+       [](ControllerTogether& t, std::function<void()> f) {
+         t.dc_->OnSortingChanged = [f](TObject*) { f(); };
+       },
+       [](ControllerTogether& t, int i) {
+         t.dc_->ChangeSorting(kAmount, i % 2 ? soAscending : soDescending);
+       }},
+      {"grouping changed",
+       [](ControllerTogether& t, std::function<void()> f) {
+         t.dc_->OnGroupingChanged = [f](TObject*) { f(); };
+       },
+       [](ControllerTogether& t, int i) { t.GroupBy(kCity, i % 2 ? -1 : 0); }},
+      {"data changed",
+       [](ControllerTogether& t, std::function<void()> f) { t.dc_->OnDataChanged = [f](TObject*) { f(); }; },
+       [](ControllerTogether& t, int i) { t.dc_->SetValue(0, kAmount, Variant(100 + i)); }},
+      {"data-changed listener",
+       [](ControllerTogether& t, std::function<void()> f) {
+         t.dc_->AddDataChangedListener([f](TObject*) { f(); });
+       },
+       [](ControllerTogether& t, int i) { t.dc_->SetValue(0, kAmount, Variant(100 + i)); }},
+      {"update control",
+       [](ControllerTogether& t, std::function<void()> f) {
+         t.dc_->OnUpdateControl = [f](TcxUpdateControlInfo*) { f(); };
+       },
+       [](ControllerTogether& t, int i) { t.dc_->ChangeFocusedRowIndex(i % 3); }},
+      {"filter changed",
+       [](ControllerTogether& t, std::function<void()> f) {
+         t.dc_->Filter()->OnChanged = [f](TObject*) { f(); };
+       },
+       [](ControllerTogether& t, int i) { t.FilterAmountGreater(i % 2 ? 5 : 15); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    dc_.reset();
+    items_.clear();
+    SetUp();
+    LoadCities();
+    int calls = 0;
+    bool fail = true;
+    c.Hook(*this, [&] {
+      ++calls;
+      if (fail) {
+        fail = false;
+        throw Exception("refused");
+      }
+    });
+    try {
+      c.Change(*this, 0);
+    } catch (const Exception&) {
+    }
+    ASSERT_EQ(calls, 1);
+    for (int i = 1; i <= 2; ++i) {
+      int before = calls;
+      c.Change(*this, i);
+      EXPECT_GT(calls, before) << "change " << i;
+    }
+    // The rows still follow: a new sort shows at once.
+    dc_->ChangeSorting(kCountry, soNone);
+    dc_->ChangeSorting(kAmount, soNone);
+    dc_->Filter()->SetActive(false);
+    GroupBy(kCity, -1);
+    dc_->ChangeSorting(kCity, soDescending);
+    EXPECT_EQ(dc_->DisplayTexts(dc_->GetRowInfo(0).RecordIndex, kCity), u"Tver");
+  }
 }
 
 }  // namespace
