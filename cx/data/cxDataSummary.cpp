@@ -383,6 +383,8 @@ void TcxDataSummary::CalculateRange(TcxDataSummaryItems* AItems, int AFirst, std
   for (int k = 0; k < count; ++k) items[static_cast<size_t>(k)] = AItems->GetItem(k);
   TcxDataStorage* storage = dataController_->DataStorage();
   const std::vector<int>& list = dataController_->DataControllerInfo()->RecordList();
+  // A summary handler may free the controller, and this summary with it.
+  const std::shared_ptr<bool> alive = dataController_->AliveToken();
   for (int position = AFirst; position <= ALast; ++position) {
     // The records of a sorted list lie anywhere in memory: ask for one a little ahead.
     int ahead = position + 32;
@@ -394,8 +396,10 @@ void TcxDataSummary::CalculateRange(TcxDataSummaryItems* AItems, int AFirst, std
     // A record left out by the selection does not count at all.
     if (record < 0) continue;
     for (int k = 0; k < count; ++k)
-      if (TcxDataSummaryItem* item = items[static_cast<size_t>(k)])
+      if (TcxDataSummaryItem* item = items[static_cast<size_t>(k)]) {
         CalculateItem(item, record, ACounts[static_cast<size_t>(k)], AValues[static_cast<size_t>(k)]);
+        if (!*alive) return;
+      }
   }
 }
 
@@ -444,7 +448,10 @@ void TcxDataSummary::CalculateItem(TcxDataSummaryItem* AItem, int ARecordIndex, 
   if (items->OnSummary) {
     TcxSummaryEventArguments arguments{ARecordIndex, AItem};
     TcxSummaryEventOutArguments out{recordValue, AValue, ACount, false};
+    // The handler may free the controller, and this summary with it.
+    const std::shared_ptr<bool> alive = dataController_->AliveToken();
     items->OnSummary(items, arguments, out);
+    if (!*alive) return;
     AValue = out.SummaryValue;
     ACount = out.Count;
     recordValue = out.RecordValue;
@@ -519,8 +526,12 @@ void TcxDataSummary::AssignEvents(TPersistent* ASource) {
 }
 
 void TcxDataSummary::Calculate() {
+  // A summary handler may free the controller, and this summary with it.
+  const std::shared_ptr<bool> alive = dataController_->AliveToken();
   CalculateFooterSummary();
+  if (!*alive) return;
   CalculateGroupSummaries();
+  if (!*alive) return;
   DoAfterSummary();
 }
 
@@ -528,9 +539,12 @@ void TcxDataSummary::CalculateFooterSummary() {
   std::vector<int> counts;
   std::vector<Variant> values;
   InitValues(footerSummaryItems_.get(), counts, values);
-  if (!dataController_->IsGridMode())
+  if (!dataController_->IsGridMode()) {
+    const std::shared_ptr<bool> alive = dataController_->AliveToken();
     CalculateRange(footerSummaryItems_.get(), 0, values, counts,
                    dataController_->GetFilteredRecordCount() - 1);
+    if (!*alive) return;
+  }
   FinishValues(footerSummaryItems_.get(), counts, footerSummaryValues_, values);
 }
 
@@ -626,6 +640,7 @@ void TcxDataSummary::CalculateGroupSummariesInOnePass() {
 }
 
 void TcxDataSummary::CalculateGroupSummariesByLevel(TcxDataGroups* groups) {
+  const std::shared_ptr<bool> alive = dataController_->AliveToken();
   int levels = groups->GetLevelCount(), deepest = levels - 1;
   for (int level = 0; level < levels; ++level) {
     TcxDataGroupSummaryItems* items = GetGroupSummaryItems(level);
@@ -643,8 +658,10 @@ void TcxDataSummary::CalculateGroupSummariesByLevel(TcxDataGroups* groups) {
         current = i;
         InitValues(items, counts, values);
       }
-      if (item->Level == deepest && current >= 0)
+      if (item->Level == deepest && current >= 0) {
         CalculateRange(items, item->FirstIndex, values, counts, item->LastIndex);
+        if (!*alive) return;
+      }
     }
     finish();
   }

@@ -1131,4 +1131,64 @@ TEST_F(ControllerTogether, AHandlerThatThrowsOnceStillHearsTheNextChange) {
   }
 }
 
+// The record count cut below the focused and selected records, and row indexes past either end.
+TEST_F(ControllerTogether, RecordCountCutBelowTheFocusAndTheSelection) {
+  LoadCities();
+  dc_->SetMultiSelect(true);
+  dc_->ChangeFocusedRowIndex(100);
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), 5);
+  dc_->ChangeFocusedRowIndex(-5);
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), -1);
+  dc_->ChangeRowSelection(1, true);
+  dc_->ChangeRowSelection(4, true);
+  dc_->ChangeRowSelection(5, true);
+  dc_->ChangeFocusedRowIndex(5);
+  dc_->SetRecordCount(3);
+  EXPECT_EQ(dc_->GetRowCount(), 3);
+  EXPECT_EQ(dc_->GetSelectedCount(), 1);
+  EXPECT_TRUE(dc_->IsRowSelected(1));
+  EXPECT_LT(dc_->GetFocusedRowIndex(), 3);
+  EXPECT_LT(dc_->GetFocusedRecordIndex(), 3);
+  dc_->SetRecordCount(-1);
+  EXPECT_EQ(dc_->GetRecordCount(), 0);
+  EXPECT_EQ(dc_->GetRowCount(), 0);
+  EXPECT_EQ(dc_->GetSelectedCount(), 0);
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), -1);
+  dc_->GotoNext();
+  EXPECT_EQ(dc_->GetFocusedRowIndex(), -1);
+  dc_->SelectAll();
+  EXPECT_EQ(dc_->GetSelectedCount(), 0);
+}
+
+// A view freed by the per-record summary handler (its form closed there): the change that ran the
+// summary ends without touching the freed controller, for footer and group items alike.
+TEST_F(ControllerTogether, ControllerFreedFromThePerRecordSummaryHandler) {
+  for (bool footer : {true, false}) {
+    SCOPED_TRACE(footer ? "footer item" : "group item");
+    dc_.reset();
+    items_.clear();
+    SetUp();
+    LoadCities();
+    GroupBy(kCity, 0);
+    TcxDataSummaryItems* items = footer
+                                     ? static_cast<TcxDataSummaryItems*>(dc_->Summary()->FooterSummaryItems())
+                                     : dc_->Summary()->DefaultGroupSummaryItems();
+    for (TcxSummaryKind kind : {skSum, skCount}) {
+      TcxDataSummaryItem* item = items->Add();
+      item->SetItemLink(Item(kAmount));
+      item->SetKind(kind);
+    }
+    int calls = 0;
+    items->OnSummary = [&](TcxDataSummaryItems*, const TcxSummaryEventArguments&,
+                           TcxSummaryEventOutArguments&) {
+      ++calls;
+      dc_.reset();
+    };
+    TcxDataController* controller = dc_.get();
+    EXPECT_NO_THROW(controller->SetValue(0, kAmount, Variant(11)));
+    EXPECT_EQ(dc_, nullptr);
+    EXPECT_EQ(calls, 1);
+  }
+}
+
 }  // namespace
