@@ -1191,4 +1191,60 @@ TEST_F(ControllerTogether, ControllerFreedFromThePerRecordSummaryHandler) {
   }
 }
 
+// Row operations whose notifications reach a view that closes its form (and frees the controller)
+// there: each operation ends without touching the freed controller.
+TEST_F(ControllerTogether, RowOperationsEndCleanlyWhenTheirNotificationFreesTheController) {
+  struct Case {
+    const char* Name;
+    std::function<void(TcxDataController*)> Operation;
+    std::function<void(TcxDataController*)> Prepare = nullptr;
+  };
+  const Case cases[] = {
+      {"typed search", [](TcxDataController* c) { c->Search()->Locate(kCity, u"Tv"); }},
+      {"typed search, next", [](TcxDataController* c) { c->Search()->LocateNext(true); }},
+      {"incremental filter", [](TcxDataController* c) { c->SetIncrementalFilter(kCity, u"Mo"); }},
+      {"incremental filter refreshed", [](TcxDataController* c) { c->RefreshIncrementalFilter(u"T"); }},
+      {"focus by record", [](TcxDataController* c) { c->ChangeFocusedRecordIndex(4); }},
+      {"collapse", [](TcxDataController* c) { c->Groups()->ChangeExpanding(0, false, true); }},
+      {"expand", [](TcxDataController* c) { c->Groups()->ChangeExpanding(0, true, true); }},
+      {"select all", [](TcxDataController* c) { c->SelectAll(); }},
+      {"select from anchor", [](TcxDataController* c) { c->SelectFromAnchor(3, false); }},
+      {"reset selection to focus", [](TcxDataController* c) { c->ResetSelectionToFocused(); }},
+      {"clear sorting", [](TcxDataController* c) { c->ClearSorting(false); }},
+      {"goto last", [](TcxDataController* c) { c->GotoLast(); }},
+      {"delete record", [](TcxDataController* c) { c->DeleteRecord(1); }},
+      {"insert record", [](TcxDataController* c) { c->InsertRecord(0); }},
+      {"focus after delete", [](TcxDataController* c) { c->FocusAfterDelete(); },
+       [](TcxDataController* c) { c->ChangeFocusedRowIndex(-1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    dc_.reset();
+    items_.clear();
+    SetUp();
+    LoadCities();
+    GroupBy(kCountry, 0);
+    dc_->ChangeSorting(kAmount, soDescending);
+    dc_->Groups()->ChangeExpanding(0, true, false);
+    dc_->SetMultiSelect(true);
+    dc_->ChangeFocusedRowIndex(1);
+    dc_->SetSelectionAnchor(1);
+    dc_->Search()->Locate(kCity, u"M");
+    dc_->SetIncrementalFilter(kCity, u"");
+    if (c.Prepare) c.Prepare(dc_.get());
+    bool freed = false;
+    auto free = [&] {
+      if (!freed) {
+        freed = true;
+        dc_.reset();
+      }
+    };
+    dc_->OnUpdateControl = [free](TcxUpdateControlInfo*) { free(); };
+    dc_->OnDataChanged = [free](TObject*) { free(); };
+    TcxDataController* controller = dc_.get();
+    EXPECT_NO_THROW(c.Operation(controller));
+    EXPECT_TRUE(freed);
+  }
+}
+
 }  // namespace
