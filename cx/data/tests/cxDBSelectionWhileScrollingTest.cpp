@@ -3,6 +3,7 @@
 // wherever their rows are now.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "cx/data/tests/DataSetTableFixture.h"
@@ -155,6 +156,53 @@ TEST(DBSelectionWhileScrolling, AReloadKeepsSelectedRecordsByKeyUnderSortAndGrou
     if (grouped) {
       EXPECT_TRUE(t->GetRowInfo(0).Expanded);
     }
+  }
+}
+
+// Operations of a dataset view whose notifications reach a view that closes its form there (and
+// frees the controller): each ends without touching the freed controller, in grid mode and not.
+TEST(DBSelectionWhileScrolling, OperationsEndCleanlyWhenTheirNotificationFreesTheController) {
+  struct Case {
+    const char* Name;
+    bool GridMode;
+    std::function<void(TcxDBDataController*)> Operation;
+    int FocusedRow = 0;
+  };
+  const Case cases[] = {
+      {"locate by key", false, [](TcxDBDataController* c) { c->LocateByKey(5); }},
+      {"locate by key, grid mode", true, [](TcxDBDataController* c) { c->LocateByKey(7); }},
+      {"select all, grid mode", true, [](TcxDBDataController* c) { c->SelectAll(); }},
+      {"select from the anchor, grid mode", true,
+       [](TcxDBDataController* c) { c->SelectFromAnchor(2, false); }},
+      {"typed search, grid mode", true, [](TcxDBDataController* c) { c->Search()->Locate(kDept, u"B"); }},
+      {"typed search", false, [](TcxDBDataController* c) { c->Search()->Locate(kDept, u"B"); }},
+      {"next row past the window, grid mode", true, [](TcxDBDataController* c) { c->GotoNext(); }, 2},
+      {"scroll, grid mode", true, [](TcxDBDataController* c) { c->ScrollBy(2); }},
+      {"focus a row", false, [](TcxDBDataController* c) { c->ChangeFocusedRowIndex(3); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    DataSetTable t = EightRecords();
+    t->SetKeyFieldNames(u"ID");
+    if (c.GridMode) {
+      t->DataModeController()->SetGridModeBufferCount(3);
+      t->DataModeController()->SetGridMode(true);
+    }
+    t->SetMultiSelect(true);
+    t->ChangeFocusedRowIndex(c.FocusedRow);
+    t->SetSelectionAnchor(0);
+    bool freed = false;
+    auto free = [&] {
+      if (!freed) {
+        freed = true;
+        t.OwnedController().reset();
+      }
+    };
+    t->OnUpdateControl = [free](TcxUpdateControlInfo*) { free(); };
+    t->OnDataChanged = [free](TObject*) { free(); };
+    TcxDBDataController* controller = t.OwnedController().get();
+    EXPECT_NO_THROW(c.Operation(controller));
+    EXPECT_TRUE(freed);
   }
 }
 
