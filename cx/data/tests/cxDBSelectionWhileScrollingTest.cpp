@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "cx/data/cxDBFilter.h"
 #include "cx/data/tests/DataSetTableFixture.h"
 
 namespace db_selection_while_scrolling {
@@ -179,6 +180,15 @@ TEST(DBSelectionWhileScrolling, OperationsEndCleanlyWhenTheirNotificationFreesTh
       {"next row past the window, grid mode", true, [](TcxDBDataController* c) { c->GotoNext(); }, 2},
       {"scroll, grid mode", true, [](TcxDBDataController* c) { c->ScrollBy(2); }},
       {"focus a row", false, [](TcxDBDataController* c) { c->ChangeFocusedRowIndex(3); }},
+      {"filter handed to the dataset", false,
+       [](TcxDBDataController* c) {
+         auto* filter = static_cast<TcxDBDataFilterCriteria*>(c->Filter());
+         filter->BeginUpdate();
+         filter->SetAutoDataSetFilter(true);
+         filter->AddItem(filter->Root(), c->GetItem(kKey), foGreater, Variant(3), u"3");
+         filter->SetActive(true);
+         filter->EndUpdate();
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
