@@ -216,4 +216,41 @@ TEST(DBSelectionWhileScrolling, OperationsEndCleanlyWhenTheirNotificationFreesTh
   }
 }
 
+// Walking the selected rows of a grid-mode view reaches every selected record, also those outside
+// the loaded window, each read from the row the walk stands on.
+TEST(DBSelectionWhileScrolling, AWalkOverTheSelectedRowsReadsEachSelectedRecord) {
+  for (bool gridMode : {true, false}) {
+    SCOPED_TRACE(gridMode ? "grid mode" : "all loaded");
+    DataSetTable t = EightRecords();
+    if (gridMode) {
+      t->DataModeController()->SetGridModeBufferCount(3);
+      t->DataModeController()->SetGridMode(true);
+    }
+    t->SetMultiSelect(true);
+    t->ChangeFocusedRowIndex(0);
+    t->SetSelectionAnchor(0);
+    t->SelectFromAnchor(1, false);  // ids 1, 2
+    t->GotoLast();                  // grid mode: the window moves to 6 7 8
+    int last = t->GetFocusedRowIndex();
+    t->ChangeRowSelection(last, true);  // id 8
+    Ids walked;
+    t->ForEachRow(
+        true,
+        [&](void*, int ARowIndex, const TcxRowInfo& AInfo) {
+          EXPECT_EQ(t->GetRowRecordIndex(ARowIndex), AInfo.RecordIndex);
+          walked.push_back(t->Values(AInfo.RecordIndex, kId).AsInteger());
+        },
+        nullptr);
+    EXPECT_EQ(walked, (Ids{1, 2, 8}));
+    Ids all;
+    t->ForEachRow(
+        false,
+        [&](void*, int, const TcxRowInfo& AInfo) {
+          all.push_back(t->Values(AInfo.RecordIndex, kId).AsInteger());
+        },
+        nullptr);
+    EXPECT_EQ(all, (Ids{1, 2, 3, 4, 5, 6, 7, 8}));
+  }
+}
+
 }  // namespace db_selection_while_scrolling
