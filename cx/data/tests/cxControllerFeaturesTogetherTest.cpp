@@ -1034,6 +1034,19 @@ TEST_F(ControllerTogether, AFailedSummaryLeavesTheRowsRebuildingAfterwards) {
     GroupBy(kCity, -1);
     EXPECT_EQ(dc_->GetRowCount(), 6);
   }
+  // The same inside an update bracket: the bracket closes, and the next change rebuilds.
+  bool fail = true;
+  dc_->Summary()->FooterSummaryItems()->OnSummary = nullptr;
+  dc_->Summary()->OnAfterSummary = [&](TObject*) {
+    if (fail) throw Exception("refused");
+  };
+  dc_->BeginUpdate();
+  dc_->SetValue(0, kAmount, Variant(1));
+  EXPECT_THROW(dc_->EndUpdate(), Exception);
+  EXPECT_EQ(dc_->DataControllerInfo()->LockCount(), 0);
+  fail = false;
+  dc_->SetValue(1, kAmount, Variant(2));
+  EXPECT_EQ(dc_->Summary()->GetFooterSummaryValue(0).AsInteger(), 183);
 }
 
 // A minimum or maximum of a text column shows the text with the kind's label; it cannot take a
