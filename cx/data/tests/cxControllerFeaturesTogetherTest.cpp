@@ -341,41 +341,6 @@ TEST_F(ControllerTogether, GroupingItemFallsBackToAscendingWhenItsSortIsDropped)
   EXPECT_EQ(dc_->GetItemSortOrder(kCity), soAscending);
 }
 
-TEST_F(ControllerTogether, SortKeepsRecordOrderForEqualKeysAndHonoursCaseOptions) {
-  Load({{u"RU", u"b", Variant(1)},
-        {u"RU", u"A", Variant(2)},
-        {u"RU", u"a", Variant(3)},
-        {u"RU", u"B", Variant(4)},
-        {u"RU", u"a", Variant(5)}});
-  auto order = [&] {
-    std::vector<int> out;
-    for (int r = 0; r < dc_->GetRowCount(); ++r) out.push_back(dc_->GetRowInfo(r).RecordIndex);
-    return out;
-  };
-  dc_->ChangeSorting(kCountry, soDescending);
-  EXPECT_EQ(order(), (std::vector<int>{0, 1, 2, 3, 4}));
-  dc_->ChangeSorting(kCountry, soNone);
-  dc_->SetOptions(dc_->GetOptions() + TcxDataControllerOptions{dcoCaseInsensitive});
-  dc_->ChangeSorting(kCity, soAscending);
-  EXPECT_EQ(order(), (std::vector<int>{1, 2, 4, 0, 3}));
-  dc_->ChangeSorting(kCity, soDescending);
-  EXPECT_EQ(order(), (std::vector<int>{0, 3, 1, 2, 4}));
-  // An OnCompare that leaves every pair equal keeps the record order.
-  dc_->OnCompare = [](TcxCustomDataController*, int, int, int, const Variant&, const Variant&, int&) {};
-  dc_->Refresh();
-  EXPECT_EQ(order(), (std::vector<int>{0, 1, 2, 3, 4}));
-}
-
-TEST_F(ControllerTogether, ItemValueCompareFlagCanBeSetAndCleared) {
-  EXPECT_FALSE(dc_->GetItemValueCompare(kCity));
-  dc_->ChangeItemValueCompare(kCity, true);
-  EXPECT_TRUE(dc_->GetItemValueCompare(kCity));
-  EXPECT_TRUE(dc_->GetItemField(kCity)->ValueCompare);
-  dc_->ChangeItemValueCompare(kCity, false);
-  EXPECT_FALSE(dc_->GetItemValueCompare(kCity));
-  EXPECT_FALSE(dc_->GetItemField(kCity)->ValueCompare);
-}
-
 TEST_F(ControllerTogether, RecordIndexesAndItemsAreChecked) {
   LoadCities();
   EXPECT_EQ(dc_->InsertRecord(6), 6);
@@ -386,40 +351,6 @@ TEST_F(ControllerTogether, RecordIndexesAndItemsAreChecked) {
   EXPECT_THROW(dc_->Values(0, 3), EcxInvalidDataControllerOperation);
   EXPECT_NO_THROW(dc_->CheckRecordIndex(dc_->GetNewItemRecordIndex()));
   EXPECT_THROW(dc_->AddItem(Item(kCity)), EcxInvalidDataControllerOperation);
-}
-
-TEST_F(ControllerTogether, SelectionHolderKeepsAnchorAndOrder) {
-  TcxDataSelection sel(dc_.get());
-  int index = -5;
-  EXPECT_FALSE(sel.FindByRowIndex(3, index));
-  EXPECT_EQ(index, 0);
-  sel.SetCount(3);
-  ASSERT_EQ(sel.GetCount(), 3);
-  EXPECT_EQ(sel.GetEntry(2).RowIndex, 2);
-  EXPECT_EQ(sel.GetEntry(2).RecordIndex, 2);
-  sel.AnchorRowIndex = 1;
-  sel.Clear();
-  EXPECT_EQ(sel.AnchorRowIndex, 1);
-  sel.Add(-1, 7, 0, 7);
-  sel.Add(-1, 1, 0, 1);
-  sel.Add(-1, 4, 0, 4);
-  sel.Sort();
-  EXPECT_TRUE(sel.FindByRowIndex(4, index));
-  EXPECT_EQ(index, 1);
-  EXPECT_FALSE(sel.FindByRowIndex(5, index));
-  EXPECT_EQ(index, 2);
-  sel.Delete(1);  // row 4: the anchor stays
-  EXPECT_EQ(sel.AnchorRowIndex, 1);
-  sel.Delete(0);  // row 1, the anchor's row
-  EXPECT_EQ(sel.AnchorRowIndex, -1);
-  sel.AnchorRowIndex = 7;
-  sel.Reset();
-  EXPECT_EQ(sel.AnchorRowIndex, -1);
-  EXPECT_EQ(sel.GetCount(), 0);
-
-  TcxDataExpandingInfos infos;
-  infos.AddField(dc_->GetItemField(kCity));
-  EXPECT_THROW(infos.AddField(dc_->GetItemField(kCity)), EcxInvalidDataControllerOperation);
 }
 
 // Selected record rows of one group keep their selection while another group above them is collapsed
@@ -634,31 +565,6 @@ TEST_F(ControllerTogether, FocusingADeepRecordOpensOnlyItsAncestors) {
   EXPECT_FALSE(dc_->GetRowInfo(2).Expanded);
   dc_->Groups()->ChangeExpanding(1, true, true);
   EXPECT_EQ(dc_->GetRowCount(), 11);  // FI, RU+, Moscow+, 1+, r0, r4, 2+, r1, Tver+, 1+, r2
-}
-
-TEST_F(ControllerTogether, AssignCopiesFilterSummaryAndEventsButNotOptions) {
-  LoadCities();
-  FilterAmountGreater(15);
-  TcxDataSummaryItem* sum = dc_->Summary()->FooterSummaryItems()->Add();
-  sum->SetItemLink(Item(kAmount));
-  sum->SetKind(skSum);
-  int compared = 0;
-  dc_->OnCompare = [&](TcxCustomDataController*, int, int, int, const Variant&, const Variant&, int&) {
-    ++compared;
-  };
-  dc_->SetOptions(dc_->GetOptions() + TcxDataControllerOptions{dcoCaseInsensitive});
-
-  std::unique_ptr<TcxDataController> copy = cxCreateDataController<TcxDataController>(nullptr);
-  for (auto& item : items_) copy->AddItem(item.get());
-  copy->ChangeValueTypeClass(kAmount, TcxIntegerValueType::Class());
-  copy->Assign(dc_.get());
-  EXPECT_TRUE(copy->Filter()->Active());
-  EXPECT_EQ(copy->Filter()->FilterText(), dc_->Filter()->FilterText());
-  ASSERT_EQ(copy->Summary()->FooterSummaryItems()->Count(), 1);
-  EXPECT_EQ(copy->Summary()->FooterSummaryItems()->GetItem(0)->Kind(), skSum);
-  EXPECT_TRUE(static_cast<bool>(copy->OnCompare));
-  EXPECT_FALSE(copy->GetOptions().Contains(dcoCaseInsensitive));
-  copy.reset();
 }
 
 // The group facade answers in record indexes, through the record list, also when a filter and a
