@@ -716,6 +716,8 @@ bool TcxDataSummary::GetGroupFooterSummaryText(int ARowIndex, int ALevel, String
   TcxDataGroupSummaryItems* items = GetGroupSummaryItems(ALevel);
   if (!items) return false;
   TcxDataGroups* groups = dataController_->DataControllerInfo()->DataGroups();
+  // A row past the last would read as one of the last group's records.
+  if (ARowIndex < 0 || ARowIndex >= dataController_->GetRowCount()) return false;
   int group = groups->GetItemIndexByRowIndex(ARowIndex, ALevel);
   if (group < 0) return false;
   const Variant& values = groups->GetItem(group)->SummaryValues;

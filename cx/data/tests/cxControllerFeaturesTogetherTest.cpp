@@ -1166,4 +1166,38 @@ TEST_F(ControllerTogether, RowOperationsEndCleanlyWhenTheirNotificationFreesTheC
   }
 }
 
+// What a view asks while painting, with levels and indexes outside what exists: empty answers.
+TEST_F(ControllerTogether, SummaryTextsForRowsAndIndexesOutsideAnswerEmpty) {
+  LoadCities();
+  TcxDataSummaryItem* sum = dc_->Summary()->DefaultGroupSummaryItems()->Add();
+  sum->SetItemLink(Item(kAmount));
+  sum->SetKind(skSum);
+  sum->SetPosition(spFooter);
+  TcxDataSummaryItem* footer = dc_->Summary()->FooterSummaryItems()->Add();
+  footer->SetItemLink(Item(kAmount));
+  footer->SetKind(skCount);
+  GroupBy(kCity, 0);
+  TcxDataSummary* summary = dc_->Summary();
+  String text = u"x";
+  for (int row : {-1, 3, 999}) {
+    SCOPED_TRACE(row);
+    EXPECT_FALSE(summary->GetGroupFooterSummaryText(row, 0, text, 0));
+  }
+  // A row that is not there is the caller's mistake: the row check answers it.
+  EXPECT_THROW(summary->GetGroupSummaryText(999), EcxInvalidDataControllerOperation);
+  dc_->Groups()->ChangeExpanding(0, true, false);  // Kazan+, 30, Moscow, Tver
+  EXPECT_EQ(summary->GetGroupSummaryText(1), u"");
+  EXPECT_FALSE(summary->GetGroupFooterSummaryText(0, 1, text, 0));
+  EXPECT_FALSE(summary->GetGroupFooterSummaryText(0, -1, text, 0));
+  EXPECT_FALSE(summary->GetGroupFooterSummaryText(0, 0, text, 5));
+  EXPECT_FALSE(summary->GetGroupFooterSummaryText(0, 0, text, -1));
+  EXPECT_EQ(summary->GetGroupFooterItemIndex(-1, Item(kAmount)), -1);
+  EXPECT_EQ(summary->GetGroupFooterItemIndex(3, Item(kAmount)), -1);
+  EXPECT_EQ(summary->GetFooterSummaryText(-1), u"");
+  EXPECT_EQ(summary->GetFooterSummaryText(1), u"");
+  EXPECT_TRUE(VarIsNull(summary->GetFooterSummaryValue(-1)));
+  ASSERT_TRUE(summary->GetGroupFooterSummaryText(0, 0, text, 0));
+  EXPECT_EQ(text, Dec(u"30"));
+}
+
 }  // namespace
