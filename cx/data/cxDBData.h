@@ -225,6 +225,19 @@ class TcxDBDataProvider : public TcxCustomDataProvider {
     }
     AFlag = saved;
   }
+  // The same for a step whose handlers may free the controller, and this provider with it.
+  template <class F>
+  static void WithFlag(bool& AFlag, const std::shared_ptr<bool>& AAlive, F&& AStep) {
+    bool saved = AFlag;
+    AFlag = true;
+    try {
+      AStep();
+    } catch (...) {
+      if (*AAlive) AFlag = saved;
+      throw;
+    }
+    if (*AAlive) AFlag = saved;
+  }
   void DeleteRecordsByKey(const std::vector<int>& AList);
   void DeleteRecordsByPosition(const std::vector<int>& AList);
   void InsertWithPendingEdit();
@@ -556,15 +569,23 @@ inline auto ControlsDisabledScope(TDataSet* ADataSet) {
 }
 
 inline auto LocateScope(TcxCustomDataProvider* AProvider) {
+  // What the locate notifies may free the controller, and the provider with it.
+  std::shared_ptr<bool> alive = AProvider->DataController()->AliveToken();
   AProvider->BeginLocate();
-  return TScopeExit([AProvider] { AProvider->EndLocate(); });
+  return TScopeExit([AProvider, alive] {
+    if (*alive) AProvider->EndLocate();
+  });
 }
 
 inline auto WalkScope(TcxCustomDataProvider* AProvider) {
+  // Moving back may notify a view that frees the controller, and the provider with it.
+  std::shared_ptr<bool> alive = AProvider->DataController()->AliveToken();
   AProvider->Lock();
   AProvider->SavePosition();
-  return TScopeExit([AProvider] {
-    TScopeExit unlock([AProvider] { AProvider->Unlock(); });
+  return TScopeExit([AProvider, alive] {
+    TScopeExit unlock([AProvider, alive] {
+      if (*alive) AProvider->Unlock();
+    });
     AProvider->RestorePosition();
   });
 }

@@ -280,12 +280,14 @@ int TcxDBDataController::FindRecordIndexByKey(const Variant& AKeyValues) {
 bool TcxDBDataController::LocateByKey(const Variant& AKeyValues) {
   int record = FindRecordIndexByKey(AKeyValues);
   if (record == -1 && IsGridMode()) {
+    // The view told of the move may free the controller.
+    const std::shared_ptr<bool> alive = AliveToken();
     bool found = false;
     {
       auto located = LocateScope(Provider());
       found = GetDataSet()->Locate(keyFieldNames_, AKeyValues, TLocateOptions{});
     }
-    if (found) SetFocusedSelected(true);
+    if (found && *alive) SetFocusedSelected(true);
     return found;
   }
   int row = record == -1 ? -1 : GetRowIndexByRecordIndex(record, true);
@@ -433,8 +435,12 @@ void TcxDBDataController::Assign(TPersistent* ASource) {
 
 // Grid mode: the provider walks the dataset instead of the loaded records.
 bool TcxDBDataController::IncrementalSearch(const String& AText, bool AForward, bool ANext) {
+  // The search may reach a view that frees this controller.
+  const std::shared_ptr<bool> alive = AliveToken();
   Search()->Lock();
-  TScopeExit unlock([this] { Search()->Unlock(); });
+  TScopeExit unlock([this, &alive] {
+    if (*alive) Search()->Unlock();
+  });
   return DBProvider()->IncrementalSearch(AText, AForward, ANext);
 }
 

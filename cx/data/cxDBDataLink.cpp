@@ -121,12 +121,15 @@ void TcxDBDataProvider::DataSetChanged() {
   TDataSet* dataSet = GetDataSet();
   TcxCustomDataController* dc = DataController();
   if (IsGridMode()) {
-    WithFlag(inGridModeChanged_, [&] {
+    // A handler of the controller's may free it, and this provider with it.
+    const std::shared_ptr<bool> alive = dc->AliveToken();
+    WithFlag(inGridModeChanged_, alive, [&] {
       dc->BeginUpdate();
       TScopeExit closing([&] { dc->EndUpdate(); });
       RefreshGridModeBuffer();
       if (dc->MultiSelect()) DBDataController()->DBSelection()->RemoveInvalidBookmarks();
-      if (dataSet && dataSet->State() == dsInsert) WithFlag(InsertSynchronising, [&] { BeginInserting(IsEOF()); });
+      if (dataSet && dataSet->State() == dsInsert)
+        WithFlag(InsertSynchronising, [&] { BeginInserting(IsEOF()); });
     });
     return;
   }

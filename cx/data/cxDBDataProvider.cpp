@@ -224,12 +224,16 @@ void TcxDBDataProvider::ScrollBuffer(int ADistance) {
   if (!IsGridMode() || ADistance == 0 || !IsDataAvailable()) return;
   TDataSet* dataSet = GetDataSet();
   int active = dataLink_->ActiveRecord();
+  // The view told of the moved window may free the controller, and this provider with it.
+  TcxCustomDataController* dc = DataController();
+  const std::shared_ptr<bool> alive = dc->AliveToken();
   if (ADistance < 0)
     dataSet->MoveBy(ADistance - active);
   else
     dataSet->MoveBy(ADistance + dataLink_->RecordCount() - active - 1);
-  DataController()->SyncSelectionInfo();
-  DataController()->SetFocusedSelected(true);
+  if (!*alive) return;
+  dc->SyncSelectionInfo();
+  dc->SetFocusedSelected(true);
 }
 
 void TcxDBDataProvider::SavePosition() {
@@ -278,7 +282,11 @@ void TcxDBDataProvider::Lock() {
 }
 
 void TcxDBDataProvider::Unlock() {
+  // The dataset's held-back notification may reach a view that frees the controller, and this
+  // provider with it.
+  const std::shared_ptr<bool> alive = DataController()->AliveToken();
   if (TDataSet* dataSet = GetDataSet()) dataSet->EnableControls();
+  if (!*alive) return;
   TcxCustomDataProvider::Unlock();
   // The walk is over: the views whose dataset notifications waited for it get them now, once.
   if (LockCount() == 0) NotifyPendingDependents();
@@ -349,7 +357,12 @@ void TcxDBDataProvider::DataScrolled(int ADistance) {
   TcxCustomDataController* dc = DataController();
   if (IsGridMode()) {
     ActiveRecordIndex = dataLink_->ActiveRecord();
-    if (ADistance != 0) dc->DataChanged(dcTotal);
+    if (ADistance != 0) {
+      // The view told of the moved window may free the controller, and this provider with it.
+      const std::shared_ptr<bool> alive = dc->AliveToken();
+      dc->DataChanged(dcTotal);
+      if (!*alive) return;
+    }
     bool hasDetails = false;
     if (dc->Relations())
       for (int i = 0; i < dc->Relations()->GetCount(); ++i)
@@ -378,6 +391,8 @@ bool TcxDBDataProvider::IncrementalSearch(const String& AText, bool AForward, bo
   TDataSet* dataSet = GetDataSet();
   if (!dataSet || !dataSet->Active() || (dataSet->Bof() && dataSet->Eof()) || IsEditing()) return false;
   TcxCustomDataController* dc = DataController();
+  // Moving the focus may reach a view that frees the controller, and this provider with it.
+  const std::shared_ptr<bool> alive = dc->AliveToken();
   int item = dc->GetItemFieldIndex(dc->SearchField);
   auto matches = [&] {
     String text;
@@ -391,7 +406,9 @@ bool TcxDBDataProvider::IncrementalSearch(const String& AText, bool AForward, bo
   bool found = false;
   {
     Lock();
-    TScopeExit unlock([this] { Unlock(); });
+    TScopeExit unlock([this, &alive] {
+      if (*alive) Unlock();
+    });
     SavePosition();
     TBookmarkStr start;
     bool ranOff = false;
@@ -430,6 +447,6 @@ bool TcxDBDataProvider::IncrementalSearch(const String& AText, bool AForward, bo
     }
     if (!found) RestorePosition();
   }
-  if (found) dc->DataChanged(dcTotal);
+  if (found && *alive) dc->DataChanged(dcTotal);
   return found;
 }

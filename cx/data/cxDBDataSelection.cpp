@@ -99,6 +99,7 @@ void TcxDBDataSelection::SelectAll() {
   TcxDBDataProvider* provider = DBController()->DBProvider();
   TDataSet* dataSet = provider->GetDataSet();
   if (!dataSet) return;
+  const std::shared_ptr<bool> alive = DBController()->AliveToken();
   {
     auto walk = WalkScope(provider);
     try {
@@ -115,7 +116,7 @@ void TcxDBDataSelection::SelectAll() {
       throw;
     }
   }
-  Notify();
+  if (*alive) Notify();
 }
 
 // Extending or shrinking the range by one record at either end changes one bookmark only, so
@@ -186,6 +187,7 @@ void TcxDBDataSelection::SelectRange(const TBookmarkStr& ABookmark, bool AKeepSe
   TcxDBDataProvider* provider = DBController()->DBProvider();
   TDataSet* dataSet = provider->GetDataSet();
   if (!dataSet || (dataSet->State() == dsInsert && dataSet->Eof())) return;
+  const std::shared_ptr<bool> alive = DBController()->AliveToken();
   {
     auto walk = WalkScope(provider);
     bool forward = CompareBookmarks(AnchorBookmark, ABookmark) < 0;
@@ -204,7 +206,7 @@ void TcxDBDataSelection::SelectRange(const TBookmarkStr& ABookmark, bool AKeepSe
     SyncEntryCount();
     rangeIntact_ = !AKeepSelection;
   }
-  Notify();
+  if (*alive) Notify();
 }
 
 bool TcxDBDataSelection::RemoveInvalidBookmarks() {
@@ -262,8 +264,9 @@ void TcxDBDataController::SelectAll() {
     TcxCustomDataController::SelectAll();
     return;
   }
+  const std::shared_ptr<bool> alive = AliveToken();
   DBSelection()->SelectAll();
-  NotifySelectionChanged();
+  if (*alive) NotifySelectionChanged();
 }
 
 void TcxDBDataController::CheckGridModeRow(int ARowIndex) {
@@ -278,8 +281,9 @@ void TcxDBDataController::SelectFromAnchor(int ARowIndex, bool AKeepSelection) {
   CheckGridModeRow(ARowIndex);
   TcxDBDataSelection* selection = DBSelection();
   if (selection->AnchorBookmark.empty()) return;
+  const std::shared_ptr<bool> alive = AliveToken();
   selection->SelectRange(selection->GetRowBookmark(ARowIndex), AKeepSelection);
-  NotifySelectionChanged();
+  if (*alive) NotifySelectionChanged();
 }
 
 void TcxDBDataController::SetSelectionAnchor(int ARowIndex) {

@@ -75,15 +75,20 @@ bool TcxDBDataFilterCriteria::IsFiltering() {
 }
 
 void TcxDBDataFilterCriteria::ApplyToDataSet(TDataSet* ADataSet, const String& AFilterText) {
+  // Each setting may refilter the dataset and reach a view that frees the controller and these
+  // criteria with it: what they hold is read before the first.
+  const std::shared_ptr<bool> alive = AliveToken();
+  const bool caseInsensitive = Options().Contains(fcoCaseInsensitive);
+  const bool active = Active();
   ADataSet->SetFilter(AFilterText);
   TFilterOptions options = ADataSet->FilterOptions();
-  if (Options().Contains(fcoCaseInsensitive))
+  if (caseInsensitive)
     options.Include(foCaseInsensitive);
   else
     options.Exclude(foCaseInsensitive);
   ADataSet->SetFilterOptions(options);
-  ADataSet->SetFiltered(Active() && !ADataSet->Filter().empty());
-  appliedText_ = AFilterText;
+  ADataSet->SetFiltered(active && !ADataSet->Filter().empty());
+  if (*alive) appliedText_ = AFilterText;
 }
 
 // Switched off (or reset), the filter would otherwise leave the dataset hiding records behind an
@@ -114,6 +119,7 @@ void TcxDBDataFilterCriteria::DoChanged() {
       ApplyToDataSet(dataSet, text);
     else
       TakeBackFromDataSet(dataSet);
+    if (!*alive) return;
   }
   TcxDataFilterCriteria::DoChanged();
   if (!*alive) return;

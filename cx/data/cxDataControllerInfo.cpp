@@ -286,7 +286,17 @@ void TcxCustomDataControllerInfo::Update() {
   if (summaryPending) {
     // The summary's handler may free the controller, and this info with it.
     const std::shared_ptr<bool> alive = dataController_->AliveToken();
-    CalculateSummary();
+    try {
+      CalculateSummary();
+    } catch (...) {
+      // A refusing handler fails this change only: the rows stay rebuilt and the next change
+      // rebuilds them again.
+      if (*alive) {
+        updating_ = false;
+        NotifyController();
+      }
+      throw;
+    }
     if (!*alive) return;
   }
   updating_ = false;

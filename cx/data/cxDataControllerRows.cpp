@@ -256,7 +256,10 @@ int TcxCustomDataController::SetIncrementalFilter(int AItemIndex, const String& 
   CheckItemIndex(AItemIndex);
   incrementalFilterField_ = GetItemField(AItemIndex);
   incrementalFilterText_ = AText;
+  // The view told of the new rows may free the controller.
+  const std::shared_ptr<bool> alive = AliveToken();
   Refresh();
+  if (!*alive) return -1;
   return GetFilteredRecordCount() > 0 ? GetRecordListItem(0) : -1;
 }
 

@@ -36,15 +36,17 @@ bool TcxDataControllerSearch::DoSearch(int AFrom, int ATo, const String& AText) 
   for (int position = AFrom; position != ATo + step; position += step) {
     int record = dc->GetRecordListItem(position);
     if (!cxTextStartsWith(searchTextOf(record), AText, true)) continue;
+    // The view told of the focus change may free the controller, and this search with it.
+    const std::shared_ptr<bool> alive = dc->AliveToken();
     Lock();
     try {
       dc->ChangeFocusedRecordIndex(record);
-      dc->ResetSelectionToFocused();
+      if (*alive) dc->ResetSelectionToFocused();
     } catch (...) {
-      Unlock();
+      if (*alive) Unlock();
       throw;
     }
-    Unlock();
+    if (*alive) Unlock();
     return true;
   }
   return false;
@@ -54,6 +56,7 @@ bool TcxDataControllerSearch::Locate(int AItemIndex, const String& AText) {
   TcxCustomDataController* dc = dataController_;
   if (AText.empty() || dc->GetFilteredRecordCount() == 0) return false;
   SetItemIndex(AItemIndex);
+  const std::shared_ptr<bool> alive = dc->AliveToken();
   bool found;
   if (dc->IsGridMode()) {
     found = dc->IncrementalSearch(AText, true, false);
@@ -63,11 +66,12 @@ bool TcxDataControllerSearch::Locate(int AItemIndex, const String& AText) {
     int last = dc->GetFilteredRecordCount() - 1;
     found = DoSearch(start, last, AText) || (start > 0 && DoSearch(0, start - 1, AText));
   }
+  if (!*alive) return found;
   if (found) {
     dc->Searching = true;
     dc->SearchText = AText;
     dc->Change(dccSearch);
-    dc->SyncSelectionToFocus();
+    if (*alive) dc->SyncSelectionToFocus();
   }
   return found;
 }
@@ -76,6 +80,7 @@ bool TcxDataControllerSearch::LocateNext(bool AForward) {
   TcxCustomDataController* dc = dataController_;
   if (!dc->Searching || dc->SearchText.empty() || !dc->SearchField || dc->GetFilteredRecordCount() == 0)
     return false;
+  const std::shared_ptr<bool> alive = dc->AliveToken();
   bool found = false;
   if (dc->IsGridMode()) {
     found = dc->IncrementalSearch(dc->SearchText, AForward, true);
@@ -89,7 +94,7 @@ bool TcxDataControllerSearch::LocateNext(bool AForward) {
     else if (!AForward && position > 0)
       found = DoSearch(position - 1, 0, dc->SearchText);
   }
-  if (found) dc->SyncSelectionToFocus();
+  if (found && *alive) dc->SyncSelectionToFocus();
   return found;
 }
 

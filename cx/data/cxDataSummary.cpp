@@ -142,6 +142,13 @@ void TcxDataSummaryItem::FormatValue(const Variant& AValue, bool AIsFooter, Stri
     return;
   }
   String format = format_;
+  if (VarIsStr(AValue) && kind_ != skCount) {
+    // A text (the minimum or maximum of a text column) takes no number format: like a date, the
+    // kind's label (the date templates are the labels alone) followed by the text.
+    if (format.empty()) SummaryItems()->GetDefaultFormat(varDate, kind_, format, AIsFooter);
+    AText = format + VarToStr(AValue);
+    return;
+  }
   if (format.empty()) SummaryItems()->GetDefaultFormat(VarType(AValue), kind_, format, AIsFooter);
   if (AValue.Type() == varDate && kind_ != skCount) {
     TDateTime value = AValue.AsDateTime();
@@ -376,6 +383,8 @@ void TcxDataSummary::CalculateRange(TcxDataSummaryItems* AItems, int AFirst, std
   for (int k = 0; k < count; ++k) items[static_cast<size_t>(k)] = AItems->GetItem(k);
   TcxDataStorage* storage = dataController_->DataStorage();
   const std::vector<int>& list = dataController_->DataControllerInfo()->RecordList();
+  // A summary handler may free the controller, and this summary with it.
+  const std::shared_ptr<bool> alive = dataController_->AliveToken();
   for (int position = AFirst; position <= ALast; ++position) {
     // The records of a sorted list lie anywhere in memory: ask for one a little ahead.
     int ahead = position + 32;
@@ -387,8 +396,10 @@ void TcxDataSummary::CalculateRange(TcxDataSummaryItems* AItems, int AFirst, std
     // A record left out by the selection does not count at all.
     if (record < 0) continue;
     for (int k = 0; k < count; ++k)
-      if (TcxDataSummaryItem* item = items[static_cast<size_t>(k)])
+      if (TcxDataSummaryItem* item = items[static_cast<size_t>(k)]) {
         CalculateItem(item, record, ACounts[static_cast<size_t>(k)], AValues[static_cast<size_t>(k)]);
+        if (!*alive) return;
+      }
   }
 }
 
@@ -437,7 +448,10 @@ void TcxDataSummary::CalculateItem(TcxDataSummaryItem* AItem, int ARecordIndex, 
   if (items->OnSummary) {
     TcxSummaryEventArguments arguments{ARecordIndex, AItem};
     TcxSummaryEventOutArguments out{recordValue, AValue, ACount, false};
+    // The handler may free the controller, and this summary with it.
+    const std::shared_ptr<bool> alive = dataController_->AliveToken();
     items->OnSummary(items, arguments, out);
+    if (!*alive) return;
     AValue = out.SummaryValue;
     ACount = out.Count;
     recordValue = out.RecordValue;
@@ -512,8 +526,12 @@ void TcxDataSummary::AssignEvents(TPersistent* ASource) {
 }
 
 void TcxDataSummary::Calculate() {
+  // A summary handler may free the controller, and this summary with it.
+  const std::shared_ptr<bool> alive = dataController_->AliveToken();
   CalculateFooterSummary();
+  if (!*alive) return;
   CalculateGroupSummaries();
+  if (!*alive) return;
   DoAfterSummary();
 }
 
@@ -521,9 +539,12 @@ void TcxDataSummary::CalculateFooterSummary() {
   std::vector<int> counts;
   std::vector<Variant> values;
   InitValues(footerSummaryItems_.get(), counts, values);
-  if (!dataController_->IsGridMode())
+  if (!dataController_->IsGridMode()) {
+    const std::shared_ptr<bool> alive = dataController_->AliveToken();
     CalculateRange(footerSummaryItems_.get(), 0, values, counts,
                    dataController_->GetFilteredRecordCount() - 1);
+    if (!*alive) return;
+  }
   FinishValues(footerSummaryItems_.get(), counts, footerSummaryValues_, values);
 }
 
@@ -619,6 +640,7 @@ void TcxDataSummary::CalculateGroupSummariesInOnePass() {
 }
 
 void TcxDataSummary::CalculateGroupSummariesByLevel(TcxDataGroups* groups) {
+  const std::shared_ptr<bool> alive = dataController_->AliveToken();
   int levels = groups->GetLevelCount(), deepest = levels - 1;
   for (int level = 0; level < levels; ++level) {
     TcxDataGroupSummaryItems* items = GetGroupSummaryItems(level);
@@ -636,8 +658,10 @@ void TcxDataSummary::CalculateGroupSummariesByLevel(TcxDataGroups* groups) {
         current = i;
         InitValues(items, counts, values);
       }
-      if (item->Level == deepest && current >= 0)
+      if (item->Level == deepest && current >= 0) {
         CalculateRange(items, item->FirstIndex, values, counts, item->LastIndex);
+        if (!*alive) return;
+      }
     }
     finish();
   }
@@ -692,6 +716,8 @@ bool TcxDataSummary::GetGroupFooterSummaryText(int ARowIndex, int ALevel, String
   TcxDataGroupSummaryItems* items = GetGroupSummaryItems(ALevel);
   if (!items) return false;
   TcxDataGroups* groups = dataController_->DataControllerInfo()->DataGroups();
+  // A row past the last would read as one of the last group's records.
+  if (ARowIndex < 0 || ARowIndex >= dataController_->GetRowCount()) return false;
   int group = groups->GetItemIndexByRowIndex(ARowIndex, ALevel);
   if (group < 0) return false;
   const Variant& values = groups->GetItem(group)->SummaryValues;
