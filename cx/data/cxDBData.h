@@ -5,15 +5,17 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "cx/data/cxCustomData.h"
 #include "cx/data/cxDB.h"
 #include "cx/data/cxDataUtils.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
-#include "platform/classes/WeakComponent.h"
+#include "platform/rtl/ScopeExit.h"
 
 class TcxDBDataController;
 class TcxDBDataProvider;
@@ -212,31 +214,20 @@ class TcxDBDataProvider : public TcxCustomDataProvider {
     bool Bof = false;
     bool Eof = false;
   };
-  // Runs a step with a guard flag set, restoring the flag on every path.
+  // Runs a step with a guard flag set, restoring the flag on every path; with a token, only while
+  // the controller lives (the step's handlers may free it, and this provider with it).
   template <class F>
   static void WithFlag(bool& AFlag, F&& AStep) {
-    bool saved = AFlag;
-    AFlag = true;
-    try {
-      AStep();
-    } catch (...) {
-      AFlag = saved;
-      throw;
-    }
-    AFlag = saved;
+    WithFlag(AFlag, nullptr, std::forward<F>(AStep));
   }
-  // The same for a step whose handlers may free the controller, and this provider with it.
   template <class F>
   static void WithFlag(bool& AFlag, const std::shared_ptr<bool>& AAlive, F&& AStep) {
     bool saved = AFlag;
     AFlag = true;
-    try {
-      AStep();
-    } catch (...) {
-      if (*AAlive) AFlag = saved;
-      throw;
-    }
-    if (*AAlive) AFlag = saved;
+    TScopeExit restore([&] {
+      if (!AAlive || *AAlive) AFlag = saved;
+    });
+    AStep();
   }
   void DeleteRecordsByKey(const std::vector<int>& AList);
   void DeleteRecordsByPosition(const std::vector<int>& AList);
