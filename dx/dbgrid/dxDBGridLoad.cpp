@@ -54,6 +54,7 @@ void TCustomdxDBGrid::ReloadGrid() {
     savedSelectionKeys_.clear();
   });
   ClearSelection();
+  rangeAnchorBookmark_.clear();
   ClearNodes();
   RefreshColumns();
   ReloadNodes();

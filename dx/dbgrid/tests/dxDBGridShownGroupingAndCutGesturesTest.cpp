@@ -1,0 +1,137 @@
+// Group panel and group row settings changed on a shown grid, keys given while a cell editor is
+// open, and group box drags cut short: what the user sees and what stays in the dataset.
+#include "StaffGridTestSupport.h"
+#include "dx/dbgrid/dxDBGridSummaryGroups.h"
+#include "platform/display/testing/ScreenPixels.h"
+#include "platform/forms/Colors.h"
+#include "platform/win/Focus.h"
+
+namespace {
+
+class ShownGroupingTest : public StaffGridTest {
+ protected:
+  void SetUp() override {
+    OpenStaff(kStaffTwoDepartments);
+    NewStaffGrid({u"DEPT", u"SAL"}, [](TdxDBGrid* g) {
+      g->SetOptionsDB(g->OptionsDB() - TdxDBGridOptionsDB{edgoConfirmDelete});
+      g->SetOptionsCustomize(g->OptionsCustomize() + TdxDBGridOptionsCustomize{edgoNotHideColumn});
+    });
+  }
+  COLORREF PixelAt(int X, int Y) {
+    Pump();
+    return ReadClientPixels(grid->Handle())[Y * grid->ClientWidth() + X];
+  }
+  // The screen point in the middle of the group box of Level.
+  POINT BoxCentre(int Level) {
+    RECT box = grid->GetGroupBoxRect(Level);
+    return POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+  }
+};
+
+TEST_F(ShownGroupingTest, GroupPanelColoursRepaintTheShownPanel) {
+  struct Case {
+    const char* name;
+    bool grouped;
+    bool fontColour;
+  };
+  for (const Case& c : {Case{"hint colour", false, true}, Case{"panel, empty", false, false},
+                        Case{"panel, grouped", true, false}}) {
+    SCOPED_TRACE(c.name);
+    grid->Columns(0)->SetGroupIndex(c.grouped ? 0 : -1);
+    grid->SetShowGroupPanel(true);
+    grid->SetGroupPanelColor(clBtnShadow);
+    grid->SetGroupPanelFontColor(clBtnFace);
+    Pump();
+    if (c.fontColour)
+      grid->SetGroupPanelFontColor(clRed);
+    else
+      grid->SetGroupPanelColor(clLime);
+    EXPECT_TRUE(ScreenIsCurrent(grid));
+    if (!c.fontColour) {
+      EXPECT_EQ(PixelAt(2, 2), ColorToColorRef(clLime));
+    }
+  }
+}
+
+TEST_F(ShownGroupingTest, SummarySeparatorChangeRewritesTheShownGroupRows) {
+  TdxDBGridSummaryGroup* group = grid->SummaryGroups()->Add();
+  group->SetName(u"Totals");
+  group->SetDefaultGroup(true);
+  for (TdxSummaryType kind : {cstSum, cstMax}) {
+    TdxDBGridSummaryItem* item = group->SummaryItems()->Add();
+    item->SetSummaryField(u"SAL");
+    item->SetSummaryType(kind);
+  }
+  grid->Columns(0)->SetGroupIndex(0);
+  Pump();
+  const String before = grid->GetGroupRowText(GridNode(grid->GetItem(0)));
+  ASSERT_NE(before.find(u"), ("), String::npos) << StringToUtf8(before);
+
+  grid->SetSummarySeparator(u" / ");
+  EXPECT_NE(grid->GetGroupRowText(GridNode(grid->GetItem(0))).find(u") / ("), String::npos);
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+}
+
+TEST_F(ShownGroupingTest, DeleteKeysWithTheCellEditorOpenStayInTheEditor) {
+  for (UINT modifiers : {0u, 2u}) {
+    SCOPED_TRACE(modifiers);
+    grid->SetFocus();
+    grid->GetItem(1)->SetFocused(true);
+    grid->SetFocusedColumn(0);
+    Pump();
+    grid->ShowEditor();
+    Pump();
+    ASSERT_NE(grid->InplaceEditor(), nullptr);
+    SimulateKeyPress(VK_DELETE, modifiers);
+    Pump();
+    EXPECT_EQ(StaffCount(), 4);
+    EXPECT_EQ(FocusedNodeKey(grid), 2);
+    SimulateKeyPress(VK_ESCAPE);
+    SimulateKeyPress(VK_ESCAPE);
+    Pump();
+  }
+}
+
+TEST_F(ShownGroupingTest, GroupBoxDragCutShortKeepsTheGrouping) {
+  enum class Cut { Escape, LostCapture };
+  for (Cut cut : {Cut::Escape, Cut::LostCapture}) {
+    SCOPED_TRACE(static_cast<int>(cut));
+    grid->SetShowGroupPanel(true);
+    grid->Columns(0)->SetGroupIndex(0);
+    Pump();
+    grid->SetFocus();
+    const POINT from = BoxCentre(0);
+    const POINT to{from.x + 40, grid->ClientHeight() - 40};
+    SimulateMouseMove(grid->ClientToScreen(from));
+    SimulateMouseDown(TSimButton::Left, grid->ClientToScreen(from));
+    Pump();
+    for (int step = 1; step <= 4; ++step) {
+      SimulateMouseMove(grid->ClientToScreen(
+          POINT{from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4}));
+      Pump();
+    }
+    ASSERT_NE(grid->State(), tsNormal);
+    if (cut == Cut::Escape)
+      SimulateKeyPress(VK_ESCAPE);
+    else
+      ReleaseCapture();
+    Pump();
+    SimulateMouseUp(TSimButton::Left, grid->ClientToScreen(to));
+    Pump();
+
+    EXPECT_EQ(grid->State(), tsNormal);
+    EXPECT_EQ(grid->PressedGroupColumn(), nullptr);
+    EXPECT_EQ(grid->GroupCount(), 1);
+    EXPECT_EQ(grid->Columns(0)->GroupIndex(), 0);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_TRUE(ScreenIsCurrent(grid));
+    // A later move with the button up starts nothing.
+    SimulateMouseMove(grid->ClientToScreen(from));
+    Pump();
+    EXPECT_EQ(grid->State(), tsNormal);
+    grid->Columns(0)->SetGroupIndex(-1);
+    Pump();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// Dataset-window mode keeps its multi-selection by bookmark (ranges chosen with the keys, records
+// scrolled out of the window and back, Ctrl+Delete of the selected ones) and searches typed text
+// through the dataset itself, a whole character at a time.
+#include "StaffGridTestSupport.h"
+
+namespace {
+
+// Thirty records, more than the 300-pixel grid shows at once.
+const char* const kStaffThirty = R"(
+CREATE TABLE STAFF (ID INTEGER PRIMARY KEY, DEPT NVARCHAR(10), SAL INTEGER);
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30)
+INSERT INTO STAFF SELECT i, 'D' || (i % 3), i * 10 FROM n;
+)";
+
+class WindowSelectionTest : public StaffGridTest {
+ protected:
+  void SetUp() override {
+    OpenStaff(kStaffThirty);
+    grid = NewBoundGrid(staff, {u"ID", u"DEPT", u"SAL"}, [](TdxDBGrid* g) {
+      g->SetKeyField(u"ID");
+      g->SetOptionsBehavior(g->OptionsBehavior() + TdxDBGridOptionsBehavior{edgoMultiSelect});
+      g->SetOptionsDB(g->OptionsDB() - TdxDBGridOptionsDB{edgoConfirmDelete});
+    });
+    ASSERT_TRUE(grid->IsDataSetWindowMode());
+    grid->SetFocus();
+    Pump();
+  }
+  int CurrentId() { return staff->FieldByName(u"ID")->AsInteger(); }
+  // The IDs of the rows shown as selected, in row order.
+  std::string SelectedRows() {
+    std::string s;
+    for (int i = 0; i < grid->GetAbsoluteCount(); ++i) {
+      TdxTreeListNode* node = grid->GetAbsoluteNode(i);
+      if (!grid->IsNodeSelected(node)) continue;
+      Variant v;
+      grid->GetNodeVariant(node, 0, v);
+      s += (s.empty() ? "" : ",") + StringToUtf8(VarToStr(v));
+    }
+    return s;
+  }
+  void Press(UINT Key, UINT Modifiers = 0) {
+    SimulateKeyPress(Key, Modifiers);
+    Pump();
+  }
+};
+
+TEST_F(WindowSelectionTest, ShiftEndAndShiftHomeSelectFromTheAnchorToEachEnd) {
+  Press(VK_DOWN);
+  Press(VK_DOWN);
+  ASSERT_EQ(CurrentId(), 3);
+
+  Press(VK_END, 1);
+  EXPECT_EQ(CurrentId(), 30);
+  EXPECT_EQ(grid->GetSelectedCount(), 28);
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+
+  Press(VK_HOME, 1);
+  EXPECT_EQ(CurrentId(), 1);
+  EXPECT_EQ(grid->GetSelectedCount(), 3);
+  EXPECT_EQ(SelectedRows(), "1,2,3");
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+}
+
+TEST_F(WindowSelectionTest, SelectionScrolledOutOfTheWindowIsShownAgainOnReturn) {
+  Press(VK_DOWN, 1);
+  Press(VK_DOWN, 1);
+  ASSERT_EQ(SelectedRows(), "1,2,3");
+
+  Press(VK_END, 2);
+  EXPECT_EQ(CurrentId(), 30);
+  EXPECT_EQ(SelectedRows(), "");
+  EXPECT_EQ(grid->GetSelectedCount(), 3);
+
+  Press(VK_HOME, 2);
+  EXPECT_EQ(CurrentId(), 1);
+  EXPECT_EQ(SelectedRows(), "1,2,3");
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+
+  // The wheel moves the current record in this mode; the selection stays where it was.
+  SimulateWheel(-120, grid->ClientToScreen(POINT{100, 100}));
+  Pump();
+  EXPECT_EQ(grid->GetSelectedCount(), 3);
+  EXPECT_EQ(SelectedRows(), "1,2,3");
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+}
+
+TEST_F(WindowSelectionTest, CtrlDeleteDeletesTheSelectedRecordsAndReturnsToTheCurrentOne) {
+  Press(VK_DOWN, 1);
+  Press(VK_DOWN, 1);
+  Press(VK_END, 2);
+  ASSERT_EQ(CurrentId(), 30);
+  ASSERT_EQ(grid->GetSelectedCount(), 3);
+
+  Press(VK_DELETE, 2);
+  EXPECT_EQ(StaffCount(), 27);
+  EXPECT_EQ(grid->GetSelectedCount(), 0);
+  EXPECT_EQ(CurrentId(), 30);
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+  Press(VK_HOME, 2);
+  EXPECT_EQ(CurrentId(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Names for typed search through the dataset: an emoji (two UTF-16 units) and a letter with a
+// combining accent lead two of them.
+const char* const kNames = R"(
+CREATE TABLE STAFF (ID INTEGER PRIMARY KEY, NAME NVARCHAR(20));
+INSERT INTO STAFF VALUES (1, 'Ann'), (2, '😀 Bob'), (3, char(101, 769) || 'clair'), (4, 'Éva'), (5, 'Anton'),
+  (6, '😀 Amy');
+)";
+
+class WindowTypedSearchTest : public StaffGridTest {
+ protected:
+  void SetUp() override {
+    OpenStaff(kNames);
+    grid = NewBoundGrid(staff, {u"NAME"}, [](TdxDBGrid* g) {
+      g->SetKeyField(u"ID");
+      g->SetOptionsBehavior(g->OptionsBehavior() + TdxDBGridOptionsBehavior{edgoAutoSearch} -
+                            TdxDBGridOptionsBehavior{edgoImmediateEditor});
+    });
+    ASSERT_TRUE(grid->IsDataSetWindowMode());
+    grid->SetFocus();
+    Pump();
+  }
+  int CurrentId() { return staff->FieldByName(u"ID")->AsInteger(); }
+};
+
+TEST_F(WindowTypedSearchTest, TypedSearchTakesWholeCharactersAndFindsThroughTheDataSet) {
+  SimulateText(u"\U0001F600");
+  Pump();
+  EXPECT_EQ(CurrentId(), 2);
+  EXPECT_EQ(grid->SearchText(), u"\U0001F600");
+  EXPECT_EQ(grid->InplaceEditor(), nullptr);
+
+  // Ctrl+Enter goes on to the next record with the same start, and wraps past the last record.
+  SimulateKeyPress(VK_RETURN, 2);
+  Pump();
+  EXPECT_EQ(CurrentId(), 6);
+  SimulateKeyPress(VK_RETURN, 2);
+  Pump();
+  EXPECT_EQ(CurrentId(), 2);
+
+  // A character that matches nothing is dropped; the record stays.
+  SimulateText(u"x");
+  Pump();
+  EXPECT_EQ(CurrentId(), 2);
+  EXPECT_EQ(grid->SearchText(), u"\U0001F600");
+
+  // Backspace takes the emoji whole, never half of it.
+  SimulateKeyPress(VK_BACK);
+  Pump();
+  EXPECT_EQ(grid->SearchText(), u"");
+
+  SimulateText(u"e\u0301");
+  Pump();
+  EXPECT_EQ(CurrentId(), 3);
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+
+  SimulateKeyPress(VK_ESCAPE);
+  SimulateText(u"\u00E9v");
+  Pump();
+  EXPECT_EQ(CurrentId(), 4);
+}
+
+}  // namespace
