@@ -166,3 +166,76 @@ TEST_F(WindowTypedSearchTest, TypedSearchTakesWholeCharactersAndFindsThroughTheD
 }
 
 }  // namespace
+
+namespace {
+
+class WindowMouseSelectionTest : public StaffGridTest {
+ protected:
+  void SetUp() override {
+    OpenStaff(kStaffThirty);
+    grid = NewBoundGrid(staff, {u"ID", u"DEPT", u"SAL"}, [](TdxDBGrid* g) {
+      g->SetKeyField(u"ID");
+      g->SetOptionsBehavior(g->OptionsBehavior() + TdxDBGridOptionsBehavior{edgoMultiSelect} -
+                            TdxDBGridOptionsBehavior{edgoImmediateEditor, edgoEditing});
+    });
+    grid->SetFocus();
+    Pump();
+  }
+  // Clicks the middle of the row Row of the window with the modifiers held (1 Shift, 2 Ctrl).
+  void ClickRow(int Row, UINT Modifiers) {
+    RECT r{};
+    grid->GetNodeRect(grid->GetAbsoluteNode(Row), r);
+    const POINT at = grid->ClientToScreen(POINT{60, (r.top + r.bottom) / 2});
+    if (Modifiers & 1) SimulateKeyDown(VK_SHIFT);
+    if (Modifiers & 2) SimulateKeyDown(VK_CONTROL);
+    SimulateClick(TSimButton::Left, at);
+    if (Modifiers & 2) SimulateKeyUp(VK_CONTROL);
+    if (Modifiers & 1) SimulateKeyUp(VK_SHIFT);
+    Pump();
+  }
+  std::string SelectedRows() {
+    std::string s;
+    for (int i = 0; i < grid->GetAbsoluteCount(); ++i) {
+      TdxTreeListNode* node = grid->GetAbsoluteNode(i);
+      if (!grid->IsNodeSelected(node)) continue;
+      Variant v;
+      grid->GetNodeVariant(node, 0, v);
+      s += (s.empty() ? "" : ",") + StringToUtf8(VarToStr(v));
+    }
+    return s;
+  }
+};
+
+TEST_F(WindowMouseSelectionTest, ClickedRowsStaySelectedAsTheirRecordsScroll) {
+  ClickRow(1, 0);
+  ClickRow(3, 2);
+  EXPECT_EQ(SelectedRows(), "2,4");
+  ClickRow(5, 1);
+  const std::string selected = SelectedRows();
+  EXPECT_NE(selected.find("4,5,6"), std::string::npos) << selected;
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+
+  SimulateKeyPress(VK_END, 2);
+  Pump();
+  EXPECT_EQ(SelectedRows(), "");
+  SimulateKeyPress(VK_HOME, 2);
+  Pump();
+  EXPECT_EQ(SelectedRows(), selected);
+
+  // The wheel moves the current record past the bottom row: the window scrolls, and the rows that
+  // now show the selected records are the selected rows.
+  const int rows = grid->GetAbsoluteCount();
+  for (int i = 0; i < rows + 2; ++i) SimulateWheel(-120, grid->ClientToScreen(POINT{60, 60}));
+  Pump();
+  Variant top;
+  grid->GetNodeVariant(grid->GetAbsoluteNode(0), 0, top);
+  ASSERT_GT(top.AsInteger(), 1);
+  std::string expected;
+  for (int id : {2, 4, 5, 6})
+    if (selected.find(std::to_string(id)) != std::string::npos && id >= top.AsInteger())
+      expected += (expected.empty() ? "" : ",") + std::to_string(id);
+  EXPECT_EQ(SelectedRows(), expected);
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+}
+
+}  // namespace
