@@ -239,3 +239,57 @@ TEST_F(WindowMouseSelectionTest, ClickedRowsStaySelectedAsTheirRecordsScroll) {
 }
 
 }  // namespace
+
+namespace {
+
+class PartialSelectionTest : public StaffGridTest {
+ protected:
+  void SetUp() override {
+    OpenStaff(kStaffThirty);
+    grid = NewBoundGrid(staff, {u"ID", u"DEPT", u"SAL"}, [](TdxDBGrid* g) {
+      g->SetKeyField(u"ID");
+      g->SetPartialLoadBufferCount(5);
+      g->SetOptionsDB(g->OptionsDB() + TdxDBGridOptionsDB{edgoPartialLoad});
+      g->SetOptionsBehavior(g->OptionsBehavior() + TdxDBGridOptionsBehavior{edgoMultiSelect} -
+                            TdxDBGridOptionsBehavior{edgoImmediateEditor, edgoEditing});
+    });
+    ASSERT_TRUE(grid->IsPartialLoadMode());
+    grid->SetFocus();
+    Pump();
+  }
+  int CurrentId() { return staff->FieldByName(u"ID")->AsInteger(); }
+  std::string SelectedKeys() {
+    std::string s;
+    for (int i = 0; i < grid->GetAbsoluteCount(); ++i) {
+      auto* node = static_cast<TdxDBTreeListControlNode*>(grid->GetAbsoluteNode(i));
+      if (grid->IsNodeSelected(node)) s += (s.empty() ? "" : ",") + StringToUtf8(VarToStr(node->KeyValue));
+    }
+    return s;
+  }
+};
+
+TEST_F(PartialSelectionTest, ShiftKeysSelectFromTheAnchorAcrossRecordsLoadedOnTheWay) {
+  SimulateKeyPress(VK_DOWN);
+  Pump();
+  ASSERT_EQ(CurrentId(), 2);
+  for (int i = 0; i < 3; ++i) SimulateKeyPress(VK_DOWN, 1);
+  Pump();
+  EXPECT_EQ(CurrentId(), 5);
+  EXPECT_EQ(SelectedKeys(), "2,3,4,5");
+  EXPECT_EQ(grid->GetSelectedCount(), 4);
+
+  SimulateKeyPress(VK_NEXT, 1);
+  SimulateKeyPress(VK_NEXT, 1);
+  Pump();
+  const int far = CurrentId();
+  ASSERT_GT(far, 12);
+  EXPECT_EQ(grid->GetSelectedCount(), far - 1);
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+
+  SimulateKeyPress(VK_UP, 1);
+  Pump();
+  EXPECT_EQ(grid->GetSelectedCount(), far - 2);
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+}
+
+}  // namespace
