@@ -144,3 +144,66 @@ TEST_F(FilterMeetsGroupingTest, RegistryLayoutBringsGroupingAndFilterToOtherwise
 }
 
 }  // namespace
+
+namespace {
+
+class EditUnderFilterTest : public FilterMeetsGroupingTest {
+ protected:
+  // Types Text into the cell of Key's record row in Column, through the cell editor; the record is
+  // then posted from outside, as a navigator's Post button does.
+  void TypeInto(int Key, int Column, const String& Text) {
+    for (int i = 0; i < grid->GetAbsoluteCount(); ++i) {
+      auto* node = static_cast<TdxDBTreeListControlNode*>(grid->GetAbsoluteNode(i));
+      if (!IsGroup(node) && VarToStr(node->KeyValue) == IntToStr(Key)) {
+        node->SetFocused(true);
+        break;
+      }
+    }
+    ASSERT_EQ(FocusedNodeKey(grid), Key);
+    grid->SetFocusedColumn(grid->GetVisibleColumnIndex(Column));
+    grid->SetFocus();
+    Pump();
+    SimulateKeyPress(VK_RETURN);
+    SimulateKeyPress('A', 2);
+    SimulateText(Text);
+    SimulateKeyPress(VK_RETURN);
+    Pump();
+    staff->CheckBrowseMode();
+    Pump();
+  }
+  bool IsGroup(TdxTreeListNode* Node) { return grid->IsGroupNode(Node); }
+  void ExpandAll() {
+    for (int i = 0; i < grid->GetCount(); ++i) grid->GetItem(i)->SetExpanded(true);
+    Pump();
+  }
+};
+
+TEST_F(EditUnderFilterTest, EditedRecordsMoveBetweenGroupsAndLeaveByTheFilter) {
+  grid->SetOptionsCustomize(grid->OptionsCustomize() + TdxDBGridOptionsCustomize{edgoNotHideColumn});
+  grid->Columns(0)->SetGroupIndex(0);
+  Pump();
+  FilterSalaryAbove(6);
+  ExpandAll();
+  ASSERT_EQ(GridTreeText(grid), "A(1 2) B(4) C(5)");
+
+  // Record 1 moves to group C.
+  TypeInto(1, 0, u"C");
+  ExpandAll();
+  EXPECT_EQ(GridTreeText(grid), "A(2) B(4) C(5 1)");
+  EXPECT_EQ(Footer(), "55,00");
+
+  // Record 5 falls below the filter's bound and leaves; its group keeps record 1.
+  TypeInto(5, 1, u"2");
+  ExpandAll();
+  EXPECT_EQ(GridTreeText(grid), "A(2) B(4) C(1)");
+  EXPECT_EQ(Footer(), "47,00");
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+
+  grid->Filter()->Clear();
+  Pump();
+  ExpandAll();
+  EXPECT_EQ(GridTreeText(grid), "A(2) B(3 4) C(5 1)");
+  EXPECT_EQ(Footer(), "54,00");
+}
+
+}  // namespace
