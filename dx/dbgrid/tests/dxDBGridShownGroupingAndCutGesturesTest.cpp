@@ -4,7 +4,9 @@
 #include "dx/dbgrid/dxDBGridSummaryGroups.h"
 #include "platform/display/testing/ScreenPixels.h"
 #include "platform/forms/Colors.h"
+#include "platform/classes/StringList.h"
 #include "platform/win/Focus.h"
+#include "dx/dbgrid/dxDBGridColumnKinds.h"
 
 namespace {
 
@@ -132,6 +134,59 @@ TEST_F(ShownGroupingTest, GroupBoxDragCutShortKeepsTheGrouping) {
     grid->Columns(0)->SetGroupIndex(-1);
     Pump();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Group rows of column kinds that show their own texts for values: the texts changed on the shown
+// grid are the texts its group rows show.
+class KindGroupRowsTest : public StaffGridTest {
+ protected:
+  void SetUp() override { OpenStaff(kStaffTwoDepartments); }
+  String GroupText(int Root) { return grid->GetGroupRowText(GridNode(grid->GetItem(Root))); }
+  TdxDBTreeListColumn* NewKindGrid(TClass Kind, const std::function<void(TdxDBTreeListColumn*)>& Setup) {
+    TdxDBTreeListColumn* column = nullptr;
+    NewStaffGrid({u"SAL"}, [&](TdxDBGrid* g) {
+      column = g->CreateColumnEx(Kind, g);
+      column->SetFieldName(u"DEPT");
+      Setup(column);
+      column->SetGroupIndex(0);
+    });
+    return column;
+  }
+};
+
+TEST_F(KindGroupRowsTest, ImageDescriptionsChangedOnTheShownGridRewriteTheGroupRows) {
+  auto* image = static_cast<TdxDBGridImageColumn*>(NewKindGrid(TdxDBGridImageColumn::StaticClass(), [](auto* c) {
+    auto* kind = static_cast<TdxDBGridImageColumn*>(c);
+    kind->Values()->SetText(u"A\nB\n");
+    kind->Descriptions()->SetText(u"Alpha\nBeta\n");
+  }));
+  EXPECT_NE(GroupText(0).find(u": Alpha"), String::npos) << StringToUtf8(GroupText(0));
+  EXPECT_NE(GroupText(1).find(u": Beta"), String::npos) << StringToUtf8(GroupText(1));
+
+  auto* descriptions = new TStringList();
+  descriptions->SetText(u"First\nSecond\n");
+  image->SetDescriptions(descriptions);
+  delete descriptions;
+  EXPECT_NE(GroupText(0).find(u": First"), String::npos) << StringToUtf8(GroupText(0));
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+}
+
+TEST_F(KindGroupRowsTest, CheckDisplayTextsSetOnTheShownGridRewriteTheGroupRows) {
+  auto* check = static_cast<TdxDBGridCheckColumn*>(NewKindGrid(TdxDBGridCheckColumn::StaticClass(), [](auto* c) {
+    auto* kind = static_cast<TdxDBGridCheckColumn*>(c);
+    kind->SetValueChecked(u"A");
+    kind->SetValueUnchecked(u"B");
+  }));
+  EXPECT_NE(GroupText(0).find(u": A"), String::npos) << StringToUtf8(GroupText(0));
+  check->SetDisplayChecked(u"Yes");
+  check->SetDisplayUnChecked(u"No");
+  EXPECT_NE(GroupText(0).find(u": Yes"), String::npos) << StringToUtf8(GroupText(0));
+  EXPECT_NE(GroupText(1).find(u": No"), String::npos) << StringToUtf8(GroupText(1));
+  EXPECT_TRUE(ScreenIsCurrent(grid));
 }
 
 }  // namespace
