@@ -190,3 +190,73 @@ TEST_F(KindGroupRowsTest, CheckDisplayTextsSetOnTheShownGridRewriteTheGroupRows)
 }
 
 }  // namespace
+
+namespace {
+
+// The user's gesture on the group panel or a header fires an event whose handler frees the grid
+// (a form closing itself): nothing of the grid is touched afterwards and no capture stays behind.
+class FreedFromGroupEventTest : public StaffGridTest {
+ protected:
+  void SetUp() override {
+    OpenStaff(kStaffTwoDepartments);
+    NewStaffGrid({u"DEPT", u"SAL"}, [](TdxDBGrid* g) { g->SetShowGroupPanel(true); });
+  }
+  void FreeGrid() {
+    delete grid;
+    grid = nullptr;
+  }
+};
+
+TEST_F(FreedFromGroupEventTest, HandlersThatFreeTheGridEndTheGestureCleanly) {
+  enum class Gesture { HeaderDroppedOnPanel, GroupBoxClicked, HeaderClicked, RecordDoubleClicked };
+  for (Gesture gesture : {Gesture::HeaderDroppedOnPanel, Gesture::GroupBoxClicked, Gesture::HeaderClicked,
+                          Gesture::RecordDoubleClicked}) {
+    SCOPED_TRACE(static_cast<int>(gesture));
+    if (!grid) NewStaffGrid({u"DEPT", u"SAL"}, [](TdxDBGrid* g) { g->SetShowGroupPanel(true); });
+    TWinControl* form = static_cast<TWinControl*>(grid->Owner());
+    int fired = 0;
+    auto free = [&] {
+      ++fired;
+      FreeGrid();
+    };
+    switch (gesture) {
+      case Gesture::HeaderDroppedOnPanel: {
+        grid->OnEndDragGroupColumn = [&](TObject*, TdxDBTreeListColumn*, int, bool&) { free(); };
+        const POINT header = HeaderPointOf(grid, 0);
+        DragIn(grid, header, POINT{30, grid->GetGroupPanelRect().top + 10});
+        break;
+      }
+      case Gesture::GroupBoxClicked: {
+        grid->Columns(1)->SetGroupIndex(0);
+        Pump();
+        grid->OnColumnSorting = [&](TObject*, TdxTreeListColumn*, bool&) { free(); };
+        RECT box = grid->GetGroupBoxRect(0);
+        ClickAt(grid->ClientToScreen(POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2}));
+        break;
+      }
+      case Gesture::HeaderClicked:
+        grid->OnColumnClick = [&](TObject*, TdxTreeListColumn*) { free(); };
+        ClickAt(grid->ClientToScreen(HeaderPointOf(grid, 1)));
+        break;
+      case Gesture::RecordDoubleClicked: {
+        grid->OnDblClick = [&](TObject*) { free(); };
+        RECT r{};
+        grid->GetNodeRect(grid->GetAbsoluteNode(1), r);
+        const POINT at = grid->ClientToScreen(POINT{60, (r.top + r.bottom) / 2});
+        SimulateClick(TSimButton::Left, at);
+        SimulateClick(TSimButton::Left, at);
+        break;
+      }
+    }
+    Pump();
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(grid, nullptr);
+    EXPECT_EQ(GetCapture(), nullptr);
+    // The form goes on working: a click on it reaches no freed control.
+    ClickAt(form->ClientToScreen(POINT{200, 200}));
+    SimulateMouseMove(form->ClientToScreen(POINT{210, 210}));
+    Pump();
+  }
+}
+
+}  // namespace
