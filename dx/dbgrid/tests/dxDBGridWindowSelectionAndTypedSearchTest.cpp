@@ -293,3 +293,59 @@ TEST_F(PartialSelectionTest, ShiftKeysSelectFromTheAnchorAcrossRecordsLoadedOnTh
 }
 
 }  // namespace
+
+namespace {
+
+// The keys of the grid fire the focus and selection reports, whose handlers may free the grid (the
+// application closes a form from them): in each loading mode the key ends without touching it.
+class FreedFromKeyReportTest : public StaffGridTest {};
+
+TEST_F(FreedFromKeyReportTest, ReportHandlersThatFreeTheGridEndTheKeyCleanly) {
+  OpenStaff(kStaffThirty);
+  struct Case {
+    const char* name;
+    bool loadAll;
+    bool selectionReport;
+    UINT key;
+    UINT modifiers;
+  };
+  for (const Case& c : {Case{"load-all, Down", true, false, VK_DOWN, 0}, Case{"window, Down", false, false, VK_DOWN, 0},
+                        Case{"load-all, Shift+Down", true, true, VK_DOWN, 1},
+                        Case{"window, Shift+Down", false, true, VK_DOWN, 1},
+                        Case{"window, Shift+End", false, true, VK_END, 1},
+                        Case{"load-all, Ctrl+Delete", true, false, VK_DELETE, 2},
+                        Case{"window, Ctrl+Delete", false, false, VK_DELETE, 2}}) {
+    SCOPED_TRACE(c.name);
+    int fired = 0;
+    grid = NewBoundGrid(staff, {u"ID", u"SAL"}, [&](TdxDBGrid* g) {
+      g->SetKeyField(u"ID");
+      if (c.loadAll) g->SetOptionsDB(g->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
+      g->SetOptionsDB(g->OptionsDB() - TdxDBGridOptionsDB{edgoConfirmDelete});
+      g->SetOptionsBehavior(g->OptionsBehavior() + TdxDBGridOptionsBehavior{edgoMultiSelect});
+    });
+    TWinControl* form = static_cast<TWinControl*>(grid->Owner());
+    grid->SetFocus();
+    Pump();
+    // The handler is freed with the grid: it reads nothing of its own after the delete.
+    auto free = [&](TObject*) {
+      if (!grid) return;
+      ++fired;
+      delete std::exchange(grid, nullptr);
+    };
+    (c.selectionReport ? grid->OnSelectedCountChange : grid->OnChangeNodeEx) = free;
+    SimulateKeyPress(c.key, c.modifiers);
+    Pump();
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(grid, nullptr);
+    if (grid) {
+      grid->OnSelectedCountChange = nullptr;
+      grid->OnChangeNodeEx = nullptr;
+    }
+    SimulateKeyPress(VK_DOWN);
+    ClickAt(form->ClientToScreen(POINT{200, 200}));
+    Pump();
+    if (staff->State() != dsBrowse) staff->Cancel();
+  }
+}
+
+}  // namespace
