@@ -207,3 +207,27 @@ TEST_F(EditUnderFilterTest, EditedRecordsMoveBetweenGroupsAndLeaveByTheFilter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FilterMeetsGroupingTest, GroupedColumnBoundToAMissingFieldLeavesTheGroupingNotTheFilter) {
+  grid->Columns(0)->SetGroupIndex(0);
+  Pump();
+  FilterSalaryAbove(6);
+  ASSERT_EQ(GridTreeText(grid), "A(1 2) B(4) C(5)");
+
+  grid->Columns(0)->SetFieldName(u"NOPE");
+  Pump();
+  EXPECT_EQ(grid->GroupCount(), 0);
+  EXPECT_EQ(grid->Columns(0)->GroupIndex(), -1);
+  EXPECT_TRUE(grid->Columns(0)->Visible());
+  EXPECT_EQ(GridTreeText(grid), "4 5 1 2");
+  EXPECT_EQ(Footer(), "55,00");
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+
+  grid->Filter()->Clear();
+  Pump();
+  EXPECT_EQ(GridTreeText(grid), "3 4 5 1 2");
+}
+
+}  // namespace
