@@ -2,6 +2,7 @@
 // layout: the hidden records must stay hidden, come back in their groups and be counted once.
 #include "GridTreeText.h"
 #include "StaffGridTestSupport.h"
+#include "dx/dbgrid/dxDBGridSummaryGroups.h"
 #include "dx/dbgrid/dxGrFltr.h"
 
 namespace {
@@ -228,6 +229,82 @@ TEST_F(FilterMeetsGroupingTest, GroupedColumnBoundToAMissingFieldLeavesTheGroupi
   grid->Filter()->Clear();
   Pump();
   EXPECT_EQ(GridTreeText(grid), "3 4 5 1 2");
+}
+
+}  // namespace
+
+namespace {
+
+// Selected records and summary items as the grouping changes on a shown grid, by keys and clicks.
+class SelectionThroughRegroupingTest : public FilterMeetsGroupingTest {
+ protected:
+  void SelectKeys(std::initializer_list<int> Keys) {
+    grid->SetFocus();
+    bool first = true;
+    for (int key : Keys) {
+      for (int i = 0; i < grid->GetAbsoluteCount(); ++i) {
+        auto* node = static_cast<TdxDBTreeListControlNode*>(grid->GetAbsoluteNode(i));
+        if (grid->IsGroupNode(node) || VarToStr(node->KeyValue) != IntToStr(key)) continue;
+        RECT r{};
+        grid->GetNodeRect(node, r);
+        const POINT at = grid->ClientToScreen(POINT{60, (r.top + r.bottom) / 2});
+        if (!first) SimulateKeyDown(VK_CONTROL);
+        SimulateClick(TSimButton::Left, at);
+        if (!first) SimulateKeyUp(VK_CONTROL);
+        Pump();
+        first = false;
+        break;
+      }
+    }
+  }
+  std::string SelectedKeys() {
+    std::vector<int> keys;
+    for (int i = 0; i < grid->GetSelectedCount(); ++i)
+      if (auto* node = static_cast<TdxDBTreeListControlNode*>(grid->GetSelectedNode(i)))
+        keys.push_back(node->KeyValue.AsInteger());
+    std::sort(keys.begin(), keys.end());
+    std::string s;
+    for (int k : keys) s += (s.empty() ? "" : ",") + std::to_string(k);
+    return s + "/" + std::to_string(grid->GetSelectedCount());
+  }
+  void ExpandAll() {
+    for (int i = 0; i < grid->GetAbsoluteCount(); ++i)
+      if (grid->IsGroupNode(grid->GetAbsoluteNode(i))) grid->GetAbsoluteNode(i)->SetExpanded(true);
+    Pump();
+  }
+};
+
+TEST_F(SelectionThroughRegroupingTest, SelectedRecordsAndSummaryItemsFollowEachGroupingChange) {
+  grid->SetOptionsBehavior(grid->OptionsBehavior() + TdxDBGridOptionsBehavior{edgoMultiSelect} -
+                           TdxDBGridOptionsBehavior{edgoEditing});
+  TdxDBGridSummaryGroup* totals = grid->SummaryGroups()->Add();
+  totals->SetName(u"Totals");
+  totals->SetDefaultGroup(true);
+  TdxDBGridSummaryItem* count = totals->SummaryItems()->Add();
+  count->SetSummaryField(u"SAL");
+  count->SetSummaryType(cstCount);
+  Pump();
+  SelectKeys({2, 4});
+  ASSERT_EQ(SelectedKeys(), "2,4/2");
+
+  // Twice: the second time over the rows the first changes left.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    grid->Columns(0)->SetGroupIndex(0);
+    Pump();
+    ExpandAll();
+    EXPECT_EQ(SelectedKeys(), "2,4/2");
+    EXPECT_NE(grid->GetGroupRowText(GridNode(grid->GetItem(0))).find(u"COUNT=2"), String::npos)
+        << StringToUtf8(grid->GetGroupRowText(GridNode(grid->GetItem(0))));
+    EXPECT_TRUE(ScreenIsCurrent(grid));
+
+    grid->Columns(0)->SetGroupIndex(-1);
+    Pump();
+    EXPECT_EQ(GridTreeText(grid), "3 4 5 1 2");
+    EXPECT_EQ(SelectedKeys(), "2,4/2");
+    EXPECT_TRUE(ScreenIsCurrent(grid));
+    SelectKeys({2, 4});
+  }
 }
 
 }  // namespace
