@@ -260,3 +260,33 @@ TEST_F(FreedFromGroupEventTest, HandlersThatFreeTheGridEndTheGestureCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShownGroupingTest, GroupPanelShownWhileACellIsEditedClosesTheEditorKeepingTheText) {
+  grid->Columns(0)->SetSummaryFooterType(cstCount);
+  grid->SetShowSummaryFooter(true);
+  grid->SetFocus();
+  grid->GetItem(0)->SetFocused(true);
+  grid->SetFocusedColumn(0);
+  Pump();
+  SimulateKeyPress(VK_RETURN);
+  SimulateKeyPress('A', 2);
+  SimulateText(u"Z");
+  Pump();
+  ASSERT_EQ(grid->State(), tsEditing);
+
+  grid->SetShowGroupPanel(true);
+  Pump();
+  EXPECT_NE(grid->State(), tsEditing);
+  EXPECT_TRUE(!grid->InplaceEditor() || !grid->InplaceEditor()->IsVisible());
+  EXPECT_EQ(staff->FieldByName(u"DEPT")->AsString(), u"Z");
+  EXPECT_GT(grid->GetGroupPanelRect().bottom, 0);
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+
+  grid->SetShowGroupPanel(false);
+  Pump();
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+}
+
+}  // namespace
