@@ -308,3 +308,30 @@ TEST_F(SelectionThroughRegroupingTest, SelectedRecordsAndSummaryItemsFollowEachG
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FilterMeetsGroupingTest, IniLayoutGroupsTheFilteredGridAndLeavesItsFilter) {
+  grid->Columns(0)->SetGroupIndex(0);
+  grid->SetShowGroupPanel(true);
+  Pump();
+  const String ini = folder_.File("layout.ini");
+  grid->SaveToIniFile(ini);
+  grid->Columns(0)->SetGroupIndex(-1);
+  grid->SetShowGroupPanel(false);
+  Pump();
+
+  FilterSalaryAbove(6);
+  const String filterText = grid->GetFilterText();
+  grid->LoadFromIniFile(ini);
+  Pump();
+  EXPECT_EQ(grid->GroupCount(), 1);
+  EXPECT_TRUE(grid->ShowGroupPanel());
+  EXPECT_TRUE(grid->NodeFilterActive());
+  EXPECT_EQ(grid->GetFilterText(), filterText);
+  EXPECT_EQ(GridTreeText(grid), "A(1 2) B(4) C(5)");
+  EXPECT_EQ(Footer(), "55,00");
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+}
+
+}  // namespace
