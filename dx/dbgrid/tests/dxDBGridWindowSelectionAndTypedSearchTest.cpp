@@ -64,7 +64,12 @@ TEST_F(WindowSelectionTest, ShiftEndAndShiftHomeSelectFromTheAnchorToEachEnd) {
 TEST_F(WindowSelectionTest, SelectionScrolledOutOfTheWindowIsShownAgainOnReturn) {
   Press(VK_DOWN, 1);
   Press(VK_DOWN, 1);
+  Press(VK_DOWN, 1);
+  ASSERT_EQ(SelectedRows(), "1,2,3,4");
+  // Back toward the anchor gives the last record up again.
+  Press(VK_UP, 1);
   ASSERT_EQ(SelectedRows(), "1,2,3");
+  EXPECT_EQ(CurrentId(), 3);
 
   Press(VK_END, 2);
   EXPECT_EQ(CurrentId(), 30);
@@ -81,6 +86,23 @@ TEST_F(WindowSelectionTest, SelectionScrolledOutOfTheWindowIsShownAgainOnReturn)
   Pump();
   EXPECT_EQ(grid->GetSelectedCount(), 3);
   EXPECT_EQ(SelectedRows(), "1,2,3");
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+}
+
+TEST_F(WindowSelectionTest, RowsFreedAsTheGridShrinksLeaveTheirRecordsSelected) {
+  Press(VK_END, 1);
+  ASSERT_EQ(grid->GetSelectedCount(), 30);
+  Press(VK_HOME, 2);
+  const int rows = grid->GetAbsoluteCount();
+  grid->SetHeight(90);
+  Pump();
+  ASSERT_LT(grid->GetAbsoluteCount(), rows);
+  EXPECT_EQ(grid->GetSelectedCount(), 30);
+  grid->SetHeight(300);
+  Pump();
+  EXPECT_EQ(grid->GetAbsoluteCount(), rows);
+  EXPECT_EQ(grid->GetSelectedCount(), 30);
+  EXPECT_EQ(SelectedRows().substr(0, 6), "1,2,3,");
   EXPECT_TRUE(ScreenIsCurrent(grid));
 }
 
