@@ -290,3 +290,30 @@ TEST_F(ShownGroupingTest, GroupPanelShownWhileACellIsEditedClosesTheEditorKeepin
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShownGroupingTest, GroupBoxDraggedPastTheLastBoxTakesTheLastLevel) {
+  grid->SetShowGroupPanel(true);
+  grid->Columns(0)->SetGroupIndex(0);
+  grid->Columns(1)->SetGroupIndex(1);
+  Pump();
+  int reported = -2;
+  grid->OnEndDragGroupColumn = [&](TObject*, TdxDBTreeListColumn* Column, int Index, bool&) {
+    if (Column == grid->Columns(0)) reported = Index;
+  };
+  const RECT last = grid->GetGroupBoxRect(1);
+  DragIn(grid, BoxCentre(0), POINT{last.right + 60, (last.top + last.bottom) / 2});
+  Pump();
+  EXPECT_EQ(reported, 1);
+  EXPECT_EQ(grid->GetGroupColumn(0), grid->Columns(1));
+  EXPECT_EQ(grid->GetGroupColumn(1), grid->Columns(0));
+  EXPECT_EQ(grid->Columns(0)->GroupIndex(), 1);
+  EXPECT_EQ(grid->Columns(1)->GroupIndex(), 0);
+  // SAL groups first now: four groups of one department each.
+  EXPECT_EQ(grid->GetCount(), 4);
+  EXPECT_EQ(grid->State(), tsNormal);
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+}
+
+}  // namespace
