@@ -335,3 +335,44 @@ TEST_F(FilterMeetsGroupingTest, IniLayoutGroupsTheFilteredGridAndLeavesItsFilter
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FilterMeetsGroupingTest, GroupsSortedBySummaryReorderAsTheFilterChanges) {
+  TdxDBTreeListColumn* dept = grid->Columns(0);
+  dept->SetSummaryType(cstSum);
+  dept->SetSummaryField(u"SAL");
+  dept->SetSortBySummary(true);
+  auto groups = [&] {
+    std::string s;
+    for (int i = 0; i < grid->GetCount(); ++i)
+      s += (i ? " " : "") + StringToUtf8(VarToStr(GridNode(grid->GetItem(i))->Group().Value));
+    return s;
+  };
+  // Grouped over records in the dataset's order, and over records the grid sorts itself.
+  for (TdxTreeListColumnSort salarySort : {csNone, csUp}) {
+    SCOPED_TRACE(static_cast<int>(salarySort));
+    grid->Columns(1)->SetSorted(salarySort);
+    dept->SetGroupIndex(0);
+    Pump();
+    EXPECT_EQ(groups(), "C B A");
+    EXPECT_TRUE(ScreenIsCurrent(grid));
+
+    FilterSalaryAbove(6);
+    EXPECT_EQ(groups(), "B C A");
+
+    grid->Filter()->Clear();
+    grid->Filter()->Criteria()->Root()->AddItem(u"colSal", fokLess, 20, u"20");
+    grid->Filter()->Changed();
+    Pump();
+    EXPECT_EQ(groups(), "C A B");
+
+    grid->Filter()->Clear();
+    Pump();
+    EXPECT_EQ(groups(), "C B A");
+    dept->SetGroupIndex(-1);
+    Pump();
+  }
+}
+
+}  // namespace
