@@ -376,3 +376,43 @@ TEST_F(FilterMeetsGroupingTest, GroupsSortedBySummaryReorderAsTheFilterChanges) 
 }
 
 }  // namespace
+
+namespace {
+
+const char* const kLetterCases = R"(
+CREATE TABLE STAFF (ID INTEGER PRIMARY KEY, DEPT NVARCHAR(10), SAL INTEGER);
+INSERT INTO STAFF VALUES (1, 'abc', 10), (2, 'b', 30), (3, NULL, 5), (4, 'ABC', 7), (5, 'Abc', 8);
+)";
+
+class GroupValueEdgesTest : public StaffGridTest {};
+
+TEST_F(GroupValueEdgesTest, LetterCaseAndNullGroupsInEachLoadPathAndDirection) {
+  OpenStaff(kLetterCases);
+  struct Case {
+    const char* name;
+    TdxTreeListColumnSort salarySort;
+    TdxTreeListColumnSort groupSort;
+    const char* groups;
+  };
+  // A column grouped without a sort of its own is grouped over the rows already loaded.
+  for (const Case& c : {Case{"rows kept, unsorted column", csNone, csNone, "(3) abc(1 4 5) b(2)"},
+                        Case{"dataset order, ascending", csNone, csUp, "(3) abc(1 4 5) b(2)"},
+                        Case{"dataset order, descending", csNone, csDown, "b(2) abc(1 4 5) (3)"},
+                        Case{"grid order, ascending", csUp, csUp, "(3) abc(4 5 1) b(2)"},
+                        Case{"grid order, descending", csUp, csDown, "b(2) abc(4 5 1) (3)"}}) {
+    SCOPED_TRACE(c.name);
+    NewStaffGrid({u"DEPT", u"SAL"}, [](TdxDBGrid* g) {
+      g->SetOptionsBehavior(g->OptionsBehavior() + TdxDBGridOptionsBehavior{edgoCaseInsensitive});
+    });
+    grid->Columns(0)->SetSorted(c.groupSort);
+    grid->Columns(0)->SetGroupIndex(0);
+    grid->Columns(1)->SetSorted(c.salarySort);
+    Pump();
+    EXPECT_EQ(grid->Columns(0)->Sorted(), c.groupSort == csNone ? csUp : c.groupSort);
+    std::string tree = GridTreeText(grid);
+    EXPECT_EQ(tree, c.groups);
+    EXPECT_EQ(grid->GetCount(), 3);
+  }
+}
+
+}  // namespace
