@@ -416,3 +416,41 @@ TEST_F(GroupValueEdgesTest, LetterCaseAndNullGroupsInEachLoadPathAndDirection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GroupValueEdgesTest, GroupFooterItemsFollowEachWayTheGroupingIsMade) {
+  OpenStaff(kStaffFive);
+  for (TdxTreeListColumnSort salarySort : {csNone, csUp}) {
+    SCOPED_TRACE(static_cast<int>(salarySort));
+    NewStaffGrid({u"DEPT", u"SAL"}, [](TdxDBGrid* g) {
+      g->Columns(1)->SetName(u"colSal");
+      g->SetShowRowFooter(true);
+      TdxDBGridSummaryGroup* totals = g->SummaryGroups()->Add();
+      totals->SetName(u"Totals");
+      totals->SetDefaultGroup(true);
+      TdxDBGridSummaryItem* item = totals->SummaryItems()->Add();
+      item->SetColumnName(u"colSal");
+      item->SetSummaryType(cstSum);
+    });
+    grid->Columns(1)->SetSorted(salarySort);
+    grid->Columns(0)->SetGroupIndex(0);
+    Pump();
+    for (int i = 0; i < grid->GetCount(); ++i) grid->GetItem(i)->SetExpanded(true);
+    Pump();
+    // The last record row of each group carries the group's footer.
+    std::string footers;
+    for (int i = 0; i < grid->GetCount(); ++i) {
+      TdxTreeListNode* last = grid->GetItem(i)->GetItem(grid->GetItem(i)->GetCount() - 1);
+      ASSERT_EQ(grid->GetRowFooterCount(last), 1);
+      EXPECT_TRUE(grid->IsExistRowFooterCell(last, 1, 0));
+      EXPECT_FALSE(grid->IsExistRowFooterCell(last, 0, 0));
+      footers += (i ? " " : "") + StringToUtf8(grid->GetFooterCellText(last, 1, 0));
+    }
+    EXPECT_EQ(footers, "40,00 12,00 8,00");
+    EXPECT_EQ(grid->GetGroupRowText(GridNode(grid->GetItem(0))).find(u"40"), String::npos);
+    EXPECT_TRUE(ScreenIsCurrent(grid));
+  }
+}
+
+}  // namespace
