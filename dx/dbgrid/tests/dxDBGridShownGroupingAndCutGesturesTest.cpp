@@ -317,3 +317,34 @@ TEST_F(ShownGroupingTest, GroupBoxDraggedPastTheLastBoxTakesTheLastLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShownGroupingTest, SummarySettingsChangedOnTheShownGridRepaintWhatTheyShow) {
+  grid->Filter()->SetActive(true);
+  grid->Columns(1)->SetSummaryFooterType(cstSum);
+  grid->SetShowSummaryFooter(true);
+  grid->Columns(0)->SetSummaryType(cstSum);
+  grid->Columns(0)->SetSummaryField(u"SAL");
+  grid->Columns(0)->SetGroupIndex(0);
+  Pump();
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  };
+  TdxDBTreeListColumn* dept = grid->Columns(0);
+  TdxDBTreeListColumn* sal = grid->Columns(1);
+  for (const Change& c : {Change{"footer format", [&] { sal->SetSummaryFooterFormat(u"total #"); }},
+                          Change{"footer kind", [&] { sal->SetSummaryFooterType(cstMax); }},
+                          Change{"group format", [&] { dept->SetSummaryFormat(u"sum #"); }},
+                          Change{"group kind", [&] { dept->SetSummaryType(cstCount); }},
+                          Change{"filter button", [&] { sal->SetDisableFilter(true); }},
+                          Change{"footer hidden", [&] { grid->SetShowSummaryFooter(false); }}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ScreenIsCurrent(grid));
+    c.apply();
+    EXPECT_TRUE(ScreenIsCurrent(grid));
+  }
+}
+
+}  // namespace
