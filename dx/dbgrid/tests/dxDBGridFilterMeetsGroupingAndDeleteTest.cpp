@@ -454,3 +454,57 @@ TEST_F(GroupValueEdgesTest, GroupFooterItemsFollowEachWayTheGroupingIsMade) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GroupValueEdgesTest, LinkedComponentsFreedUnderAGroupedFilteredGrid) {
+  OpenStaff(kStaffFive);
+  enum class Freed { DataSet, Source, DataSetClosedThenReopened };
+  for (Freed freed : {Freed::DataSet, Freed::Source, Freed::DataSetClosedThenReopened}) {
+    SCOPED_TRACE(static_cast<int>(freed));
+    TADOQuery* query = Query("SELECT * FROM STAFF ORDER BY ID");
+    query->Open();
+    TdxDBGrid* g = NewBoundGrid(query, {u"DEPT", u"SAL"}, [](TdxDBGrid* g) {
+      g->SetKeyField(u"ID");
+      g->SetOptionsDB(g->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
+      g->Columns(1)->SetName(u"colSal");
+      g->Columns(1)->SetSummaryFooterType(cstSum);
+      g->SetShowSummaryFooter(true);
+      g->SetShowGroupPanel(true);
+    });
+    g->Columns(0)->SetGroupIndex(0);
+    g->Filter()->SetActive(true);
+    g->Filter()->Criteria()->Root()->AddItem(u"colSal", fokGreater, 6, u"6");
+    g->Filter()->Changed();
+    Pump();
+    ASSERT_EQ(GridTreeText(g), "A(1 2) B(4) C(5)");
+    switch (freed) {
+      case Freed::DataSet:
+        delete query;
+        break;
+      case Freed::Source:
+        delete g->DataSource();
+        break;
+      case Freed::DataSetClosedThenReopened:
+        query->Close();
+        Pump();
+        EXPECT_EQ(g->GetCount(), 0);
+        query->Open();
+        break;
+    }
+    Pump();
+    g->Invalidate();
+    Pump();
+    if (freed == Freed::DataSetClosedThenReopened) {
+      EXPECT_EQ(GridTreeText(g), "A(1 2) B(4) C(5)");
+      EXPECT_EQ(g->GroupCount(), 1);
+    } else {
+      EXPECT_EQ(g->GetCount(), 0);
+    }
+    EXPECT_TRUE(ScreenIsCurrent(g));
+    delete g;
+    Pump();
+  }
+}
+
+}  // namespace
