@@ -36,8 +36,8 @@ std::string ReversePropertiesAt(const std::string& Text, int Indent) {
   size_t i = 0;
   while (i < lines.size()) {
     // Only the properties of an object, not the items of a collection property.
-    const bool opensObject = i > 0 && IndentOf(lines[i - 1]) == Indent - 2 &&
-                             lines[i - 1].compare(Indent - 2, 7, "object ") == 0;
+    const bool opensObject =
+        i > 0 && IndentOf(lines[i - 1]) == Indent - 2 && lines[i - 1].compare(Indent - 2, 7, "object ") == 0;
     if (IndentOf(lines[i]) != Indent || !opensObject) {
       out += lines[i++] + "\n";
       continue;
@@ -49,7 +49,8 @@ std::string ReversePropertiesAt(const std::string& Text, int Indent) {
       block.IsObject = lines[i].compare(Indent, 7, "object ") == 0;
       block.Lines.push_back(lines[i++]);
       while (i < lines.size() && IndentOf(lines[i]) > Indent) block.Lines.push_back(lines[i++]);
-      if (block.IsObject && i < lines.size() && IndentOf(lines[i]) == Indent && lines[i].substr(Indent) == "end")
+      if (block.IsObject && i < lines.size() && IndentOf(lines[i]) == Indent &&
+          lines[i].substr(Indent) == "end")
         block.Lines.push_back(lines[i++]);
       (block.IsObject ? objects : props).push_back(block);
     }
@@ -115,8 +116,8 @@ TEST_F(GroupedFormOrderTest, PropertiesReadInAnotherOrderGiveTheSameGrid) {
     const char* name;
     std::vector<int> reversedIndents;
   };
-  for (const Order& order : {Order{"as written", {}}, Order{"grid reversed", {4}}, Order{"columns reversed", {6}},
-                             Order{"both reversed", {4, 6}}}) {
+  for (const Order& order : {Order{"as written", {}}, Order{"grid reversed", {4}},
+                             Order{"columns reversed", {6}}, Order{"both reversed", {4, 6}}}) {
     SCOPED_TRACE(order.name);
     std::string permuted = text;
     for (int indent : order.reversedIndents) permuted = ReversePropertiesAt(permuted, indent);

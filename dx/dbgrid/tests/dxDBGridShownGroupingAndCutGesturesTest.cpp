@@ -1,12 +1,12 @@
 // Group panel and group row settings changed on a shown grid, keys given while a cell editor is
 // open, and group box drags cut short: what the user sees and what stays in the dataset.
 #include "StaffGridTestSupport.h"
+#include "dx/dbgrid/dxDBGridColumnKinds.h"
 #include "dx/dbgrid/dxDBGridSummaryGroups.h"
+#include "platform/classes/StringList.h"
 #include "platform/display/testing/ScreenPixels.h"
 #include "platform/forms/Colors.h"
-#include "platform/classes/StringList.h"
 #include "platform/win/Focus.h"
-#include "dx/dbgrid/dxDBGridColumnKinds.h"
 
 namespace {
 
@@ -159,11 +159,12 @@ class KindGroupRowsTest : public StaffGridTest {
 };
 
 TEST_F(KindGroupRowsTest, ImageDescriptionsChangedOnTheShownGridRewriteTheGroupRows) {
-  auto* image = static_cast<TdxDBGridImageColumn*>(NewKindGrid(TdxDBGridImageColumn::StaticClass(), [](auto* c) {
-    auto* kind = static_cast<TdxDBGridImageColumn*>(c);
-    kind->Values()->SetText(u"A\nB\n");
-    kind->Descriptions()->SetText(u"Alpha\nBeta\n");
-  }));
+  auto* image =
+      static_cast<TdxDBGridImageColumn*>(NewKindGrid(TdxDBGridImageColumn::StaticClass(), [](auto* c) {
+        auto* kind = static_cast<TdxDBGridImageColumn*>(c);
+        kind->Values()->SetText(u"A\nB\n");
+        kind->Descriptions()->SetText(u"Alpha\nBeta\n");
+      }));
   EXPECT_NE(GroupText(0).find(u": Alpha"), String::npos) << StringToUtf8(GroupText(0));
   EXPECT_NE(GroupText(1).find(u": Beta"), String::npos) << StringToUtf8(GroupText(1));
 
@@ -176,11 +177,12 @@ TEST_F(KindGroupRowsTest, ImageDescriptionsChangedOnTheShownGridRewriteTheGroupR
 }
 
 TEST_F(KindGroupRowsTest, CheckDisplayTextsSetOnTheShownGridRewriteTheGroupRows) {
-  auto* check = static_cast<TdxDBGridCheckColumn*>(NewKindGrid(TdxDBGridCheckColumn::StaticClass(), [](auto* c) {
-    auto* kind = static_cast<TdxDBGridCheckColumn*>(c);
-    kind->SetValueChecked(u"A");
-    kind->SetValueUnchecked(u"B");
-  }));
+  auto* check =
+      static_cast<TdxDBGridCheckColumn*>(NewKindGrid(TdxDBGridCheckColumn::StaticClass(), [](auto* c) {
+        auto* kind = static_cast<TdxDBGridCheckColumn*>(c);
+        kind->SetValueChecked(u"A");
+        kind->SetValueUnchecked(u"B");
+      }));
   EXPECT_NE(GroupText(0).find(u": A"), String::npos) << StringToUtf8(GroupText(0));
   check->SetDisplayChecked(u"Yes");
   check->SetDisplayUnChecked(u"No");

@@ -331,12 +331,13 @@ TEST_F(FreedFromKeyReportTest, ReportHandlersThatFreeTheGridEndTheKeyCleanly) {
     UINT key;
     UINT modifiers;
   };
-  for (const Case& c : {Case{"load-all, Down", true, false, VK_DOWN, 0}, Case{"window, Down", false, false, VK_DOWN, 0},
-                        Case{"load-all, Shift+Down", true, true, VK_DOWN, 1},
-                        Case{"window, Shift+Down", false, true, VK_DOWN, 1},
-                        Case{"window, Shift+End", false, true, VK_END, 1},
-                        Case{"load-all, Ctrl+Delete", true, false, VK_DELETE, 2},
-                        Case{"window, Ctrl+Delete", false, false, VK_DELETE, 2}}) {
+  for (const Case& c :
+       {Case{"load-all, Down", true, false, VK_DOWN, 0}, Case{"window, Down", false, false, VK_DOWN, 0},
+        Case{"load-all, Shift+Down", true, true, VK_DOWN, 1},
+        Case{"window, Shift+Down", false, true, VK_DOWN, 1},
+        Case{"window, Shift+End", false, true, VK_END, 1},
+        Case{"load-all, Ctrl+Delete", true, false, VK_DELETE, 2},
+        Case{"window, Ctrl+Delete", false, false, VK_DELETE, 2}}) {
     SCOPED_TRACE(c.name);
     int fired = 0;
     grid = NewBoundGrid(staff, {u"ID", u"SAL"}, [&](TdxDBGrid* g) {
