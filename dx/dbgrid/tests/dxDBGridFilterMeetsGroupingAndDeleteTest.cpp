@@ -508,3 +508,49 @@ TEST_F(GroupValueEdgesTest, LinkedComponentsFreedUnderAGroupedFilteredGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GroupValueEdgesTest, RegistryFilterLoadedIntoAWindowGridFiltersItsDataSet) {
+  OpenStaff(kLetterCases);
+  NewStaffGrid({u"DEPT", u"SAL"}, [](TdxDBGrid* g) { g->Columns(0)->SetName(u"colDept"); });
+  grid->Filter()->SetActive(true);
+  grid->Filter()->SetAutoDataSetFilter(true);
+  grid->Filter()->SetCaseInsensitive(true);
+  grid->Filter()->SetDropDownCount(5);
+  grid->Filter()->SetColumnValue(grid->Columns(0), Variant(String(u"abc")), u"abc");
+  Pump();
+  grid->SaveToRegistry(u"Software\\Trenvik\\Test\\WindowFilterLayout");
+
+  TADOQuery* other = Query("SELECT * FROM STAFF ORDER BY ID");
+  other->Open();
+  TdxDBGrid* window = NewBoundGrid(other, {u"DEPT", u"SAL"}, [](TdxDBGrid* g) {
+    g->SetKeyField(u"ID");
+    g->Columns(0)->SetName(u"colDept");
+  });
+  ASSERT_TRUE(window->IsDataSetWindowMode());
+  std::string filterText;
+  window->OnFilterChanged = [&](TObject*, TDataSet*, const String& Text) { filterText = StringToUtf8(Text); };
+  window->LoadFromRegistry(u"Software\\Trenvik\\Test\\WindowFilterLayout");
+  Pump();
+  EXPECT_TRUE(window->Filter()->Active());
+  EXPECT_TRUE(window->Filter()->CaseInsensitive());
+  EXPECT_EQ(window->Filter()->DropDownCount(), 5);
+  String expression;
+  grid->Filter()->GetFilterText(expression);
+  EXPECT_EQ(filterText, StringToUtf8(expression));
+  EXPECT_FALSE(filterText.empty());
+  EXPECT_TRUE(other->Filtered());
+  EXPECT_TRUE(other->FilterOptions().Contains(foCaseInsensitive));
+  // The dataset's filter keeps every letter case of "abc".
+  EXPECT_EQ(other->RecordCount(), 3);
+  EXPECT_EQ(window->GetAbsoluteCount(), 3);
+  EXPECT_TRUE(ScreenIsCurrent(window));
+
+  window->Filter()->Clear();
+  Pump();
+  EXPECT_FALSE(other->Filtered());
+  EXPECT_EQ(window->GetAbsoluteCount(), 5);
+}
+
+}  // namespace
