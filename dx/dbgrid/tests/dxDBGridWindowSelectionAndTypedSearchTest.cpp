@@ -106,6 +106,22 @@ TEST_F(WindowSelectionTest, RowsFreedAsTheGridShrinksLeaveTheirRecordsSelected) 
   EXPECT_TRUE(ScreenIsCurrent(grid));
 }
 
+TEST_F(WindowSelectionTest, HomeAndEndWithRowSelectLeaveOnlyTheNewRecordSelected) {
+  grid->SetOptionsView(grid->OptionsView() + TdxDBGridOptionsView{edgoRowSelect});
+  Pump();
+  Press(VK_DOWN, 1);
+  Press(VK_DOWN, 1);
+  ASSERT_EQ(grid->GetSelectedCount(), 3);
+  Press(VK_END);
+  EXPECT_EQ(CurrentId(), 30);
+  EXPECT_EQ(grid->GetSelectedCount(), 1);
+  EXPECT_EQ(SelectedRows(), "30");
+  Press(VK_HOME);
+  EXPECT_EQ(CurrentId(), 1);
+  EXPECT_EQ(SelectedRows(), "1");
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+}
+
 TEST_F(WindowSelectionTest, CtrlDeleteDeletesTheSelectedRecordsAndReturnsToTheCurrentOne) {
   Press(VK_DOWN, 1);
   Press(VK_DOWN, 1);
