@@ -203,9 +203,9 @@ class FreedFromGroupEventTest : public StaffGridTest {
     OpenStaff(kStaffTwoDepartments);
     NewStaffGrid({u"DEPT", u"SAL"}, [](TdxDBGrid* g) { g->SetShowGroupPanel(true); });
   }
+  // Once: the grid's own destruction may report again.
   void FreeGrid() {
-    delete grid;
-    grid = nullptr;
+    if (grid) delete std::exchange(grid, nullptr);
   }
 };
 
