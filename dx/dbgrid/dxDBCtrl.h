@@ -386,6 +386,8 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   // Selects the records of Bookmarks, given in the dataset's order, as RestoreSelectionEntry does
   // each; a run that all follows the selection is appended at once instead of searched entry by entry.
   void RestoreSelectionRun(std::vector<AnsiString> Bookmarks);
+  // Takes the record of Bookmark out of the selection; false when it was not selected.
+  bool RemoveSelectionBookmark(const AnsiString& Bookmark);
 
  private:
   TdxChangeNodeInfo lastChangeInfo_;

@@ -279,6 +279,14 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   // Deletes every selected record (group rows left alone) and reloads once afterwards.
   void DeleteSelectedNodes() override;
   bool DoCanNodeSelected(TdxTreeListNode* Node) override;
+  // Dataset-window mode: a row is a place in the dataset's buffer that shows another record after
+  // every scroll, so the selection holds records by bookmark alone and a row is selected while the
+  // record it shows is.
+  bool IsNodeSelected(TdxTreeListNode* Node) override;
+  void SetNodeSelected(TdxTreeListNode* Node, bool Value) override;
+  bool CanSelectRange() override { return !IsDataSetWindowMode(); }
+  int CompareWithAnchor(TdxTreeListNode* Node) override;
+  void SetSelectionAnchor(TdxTreeListNode* Node) override;
   bool IsNodeRangeSelect() override { return IsDataSetWindowMode(); }
   // Dataset-window mode: selects the records from the anchor to the first (Backward) or last one
   // (Count 0), or to Count records away from the current one.
@@ -389,6 +397,8 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   bool IsUntouchedInsert();
   void DeleteByKey();
   bool HandleWindowKey(WORD Key, TShiftState Shift);
+  // The bookmark of the record a dataset-window row shows; empty for a row past the records.
+  AnsiString WindowRowBookmark(TdxTreeListNode* Node);
   bool HandleNodeKey(WORD Key, TShiftState Shift);
   void UngroupUnboundColumns();
   // After a reload: the first record of the current record's top-level group, when it is collapsed.

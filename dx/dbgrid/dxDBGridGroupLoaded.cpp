@@ -115,6 +115,7 @@ bool TCustomdxDBGrid::GroupLoadedNodes() {
       AccumulateGroupSummaries(group, record);
     }
     FinishGroupSummaries();
+    SortGroupsBySummary();
     RecountFooter(records);
     groupingChanged_ = false;
     loadedContent_ = CurrentLoadInputs();

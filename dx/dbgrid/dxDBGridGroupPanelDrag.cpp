@@ -80,7 +80,10 @@ void TCustomdxDBGrid::MouseMove(TShiftState Shift, int X, int Y) {
 }
 
 void TCustomdxDBGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  // The sort and drop events a release fires may free the grid.
+  const TWeakComponent<TCustomdxDBGrid> self(this);
   TScopeExit reset([&] {
+    if (!self) return;
     groupDragPending_ = false;
     pressedGroupColumn_ = nullptr;
   });
@@ -132,15 +135,22 @@ void TCustomdxDBGrid::EndDragHeader(bool Accept) {
   std::optional<std::pair<int, int>> moved;
   TTLColumnMovedEvent handler =
       std::exchange(OnColumnMoved, [&moved](TObject*, int From, int To) { moved.emplace(From, To); });
+  const TWeakComponent<TCustomdxDBGrid> self(this);
   {
-    TScopeExit restore([&] { OnColumnMoved = std::move(handler); });
+    TScopeExit restore([&] {
+      if (self) OnColumnMoved = std::move(handler);
+    });
     DropDraggedHeader(Accept);
   }
-  if (moved && OnColumnMoved) OnColumnMoved(this, moved->first, moved->second);
+  if (self && moved && OnColumnMoved) OnColumnMoved(this, moved->first, moved->second);
 }
 
 void TCustomdxDBGrid::DropDraggedHeader(bool Accept) {
-  TScopeExit clear([&] { pressedGroupColumn_ = nullptr; });
+  // OnEndDragGroupColumn may free the grid (its form closing).
+  const TWeakComponent<TCustomdxDBGrid> self(this);
+  TScopeExit clear([&] {
+    if (self) pressedGroupColumn_ = nullptr;
+  });
   const int dragged = DraggedHeader();
   auto* column = dragged >= 0 && dragged < GetColumnCount() ? GetDBColumn(dragged) : nullptr;
   const POINT p = ClientCursor();
@@ -157,7 +167,7 @@ void TCustomdxDBGrid::DropDraggedHeader(bool Accept) {
     if (column->GroupIndex() >= 0) position = std::min(position, GroupCount() - 1);
     bool allow = true;
     if (OnEndDragGroupColumn) OnEndDragGroupColumn(this, column, position, allow);
-    if (allow) column->SetGroupIndex(position);
+    if (self && allow) column->SetGroupIndex(position);
     return;
   }
   if (!pressedGroupColumn_) {

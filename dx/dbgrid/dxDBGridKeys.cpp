@@ -195,7 +195,9 @@ bool TCustomdxDBGrid::HandleWindowKey(WORD Key, TShiftState Shift) {
       if (!ds->Eof()) ds->Cancel();
       return true;
     }
-    ds->Next();
+    // The engine moves down, so that Shift extends the selection as it does on every other row.
+    WORD engineKey = Key;
+    TCustomdxDBTreeListControl::HandleRecordKeys(engineKey, Shift);
     if (self && ds->Eof() && Options().Contains(egoCanAppend) && Options().Contains(egoCanInsert)) {
       if (GetSelectedCount() == 1) ClearSelection();
       ds->Append();

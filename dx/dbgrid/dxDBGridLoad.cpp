@@ -54,6 +54,7 @@ void TCustomdxDBGrid::ReloadGrid() {
     savedSelectionKeys_.clear();
   });
   ClearSelection();
+  rangeAnchorBookmark_.clear();
   ClearNodes();
   RefreshColumns();
   ReloadNodes();
@@ -135,6 +136,8 @@ void TCustomdxDBGrid::LoadAllRecords() {
   if (!TopVisibleNode()) FocusFirstRoot();
   FinishGroupSummaries();
   FinishFooter(recordCount_);
+  // Levels sorted by their summaries take their order once the summaries are known.
+  if (grouped) SortGroupsBySummary();
   if (!bookmark.empty() && ds->BookmarkValid(bookmark)) ds->GotoBookmark(bookmark);
   if (wasBof && !ds->Bof()) ds->Prior();
   if (wasEof && !ds->Eof()) ds->Next();

@@ -5,6 +5,7 @@
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/treelist/dxTLRoutines.h"
 #include "platform/data/DataSet.h"
+#include "platform/rtl/ScopeExit.h"
 
 void TCustomdxDBGrid::SaveSelection() {
   savedSelectionBookmarks_.clear();
@@ -47,4 +48,56 @@ bool TCustomdxDBGrid::DoCanNodeSelected(TdxTreeListNode* Node) {
   // Records of any groups may be selected together, but a group row only alone.
   TdxTreeListNode* first = GetFirstSelectedNode();
   return !first || (!IsGroupNode(first) && !IsGroupNode(Node));
+}
+
+AnsiString TCustomdxDBGrid::WindowRowBookmark(TdxTreeListNode* Node) {
+  if (!Node || !dataLink_->Active()) return AnsiString();
+  const int row = Node->GetAbsoluteIndex();
+  if (row < 0 || row >= dataLink_->RecordCount()) return AnsiString();
+  BeginNodeRead(Node);
+  TScopeExit read([&] { EndNodeRead(Node); });
+  return GetDataSet()->GetBookmark();
+}
+
+bool TCustomdxDBGrid::IsNodeSelected(TdxTreeListNode* Node) {
+  if (!IsDataSetWindowMode()) return TCustomdxDBTreeListControl::IsNodeSelected(Node);
+  if (GetSelectedCount() == 0) return false;
+  const AnsiString bookmark = WindowRowBookmark(Node);
+  int index = 0;
+  return !bookmark.empty() && FindBookmark(bookmark, index);
+}
+
+void TCustomdxDBGrid::SetNodeSelected(TdxTreeListNode* Node, bool Value) {
+  if (!IsDataSetWindowMode()) {
+    TCustomdxDBTreeListControl::SetNodeSelected(Node, Value);
+    return;
+  }
+  if (!IsMultiSelect() || !dataLink_->Active()) return;
+  const AnsiString bookmark = WindowRowBookmark(Node);
+  if (Value && !DoCanNodeSelected(Node)) return;
+  int index = 0;
+  if (bookmark.empty() || FindBookmark(bookmark, index) == Value) return;
+  if (Value)
+    RestoreSelectionEntry(bookmark, nullptr);
+  else
+    RemoveSelectionBookmark(bookmark);
+  InvalidateNode(Node);
+  TCustomdxTreeListControl::SetNodeSelected(Node, Value);
+}
+
+int TCustomdxDBGrid::CompareWithAnchor(TdxTreeListNode* Node) {
+  if (!IsDataSetWindowMode() || !dataLink_->Active() || rangeAnchorBookmark_.empty())
+    return TCustomdxDBTreeListControl::CompareWithAnchor(Node);
+  const int c = CompareBookmarkStrings(GetDataSet()->GetBookmark(), rangeAnchorBookmark_);
+  return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+void TCustomdxDBGrid::SetSelectionAnchor(TdxTreeListNode* Node) {
+  if (IsDataSetWindowMode()) {
+    rangeAnchorBookmark_ = WindowRowBookmark(Node);
+    TCustomdxDBTreeListControl::SetSelectionAnchor(nullptr);
+    return;
+  }
+  if (IsPartialLoadMode() && dataLink_->Active()) rangeAnchorBookmark_ = GetDataSet()->GetBookmark();
+  TCustomdxDBTreeListControl::SetSelectionAnchor(Node);
 }

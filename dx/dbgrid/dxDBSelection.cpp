@@ -205,6 +205,14 @@ void TCustomdxDBTreeListControl::RestoreSelectionRun(std::vector<AnsiString> Boo
   SelectionChanged();
 }
 
+bool TCustomdxDBTreeListControl::RemoveSelectionBookmark(const AnsiString& Bookmark) {
+  int index = 0;
+  if (Bookmark.empty() || !FindBookmark(Bookmark, index)) return false;
+  selection_.erase(selection_.begin() + index);
+  SelectionChanged();
+  return true;
+}
+
 void TCustomdxDBTreeListControl::RestoreSelectionEntry(const AnsiString& Bookmark, TdxTreeListNode* Node) {
   if (!Bookmark.empty()) {
     int index = 0;
