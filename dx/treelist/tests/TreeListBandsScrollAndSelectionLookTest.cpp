@@ -1,0 +1,274 @@
+// Bands changed on a shown list (fixing, hiding, moving, deleting, a form text that fixes two),
+// the scroll positions with their limits, the automatic band widths, and how the selection and the
+// focus look when the list has the focus and when it has lost it.
+#include "dx/treelist/tests/TreeListOnScreen.h"
+#include "platform/classes/testing/FormText.h"
+#include "platform/forms/StdCtrls.h"
+
+namespace {
+
+class TreeListBandsScrollAndSelectionLook : public TreeListOnScreen {
+ protected:
+  static std::string BandIndexes(TCustomdxTreeListControl* tl) {
+    std::string s;
+    for (int i = 0; i < tl->GetColumnCount(); ++i)
+      s += (i ? " " : "") + std::to_string(tl->GetColumn(i)->BandIndex());
+    return s;
+  }
+  static std::string BandOrder(TCustomdxTreeListControl* tl) {
+    std::string s;
+    for (int i = 0; i < tl->Bands()->Count(); ++i) s += StringToUtf8(tl->Bands()->Items(i)->Caption());
+    return s;
+  }
+  static std::string Fixes(TCustomdxTreeListControl* tl) {
+    std::string s;
+    for (int i = 0; i < tl->Bands()->Count(); ++i) s += "NLR"[tl->Bands()->Items(i)->Fixed()];
+    return s;
+  }
+  // The band captions in screen order.
+  static std::string ShownBands(TCustomdxTreeList* tl) {
+    std::string s;
+    for (const TdxTreeListBandItem& b : DrawInfo(tl).Bands)
+      s += StringToUtf8(tl->GetVisibleBandCaption(b.VisibleIndex));
+    return s;
+  }
+};
+
+}  // namespace
+
+// A new band's defaults and the clamps of its widths.
+TEST_F(TreeListBandsScrollAndSelectionLook, BandDefaultsAndWidthClamps) {
+  TTestTreeList* tl = MakeThreeBands();
+  TdxTreeListBand* band = tl->Bands()->Add();
+  EXPECT_EQ(250, band->Width());
+  EXPECT_EQ(30, band->MinWidth());
+  EXPECT_EQ(taCenter, band->Alignment());
+  EXPECT_TRUE(band->Sizing());
+  EXPECT_TRUE(band->Visible());
+  EXPECT_EQ(bfNone, band->Fixed());
+  band->SetWidth(10);
+  EXPECT_EQ(30, band->Width());
+  band->SetMinWidth(300);
+  EXPECT_EQ(300, band->Width());
+  band->SetMinWidth(-5);
+  EXPECT_EQ(0, band->MinWidth());
+  EXPECT_EQ(300, band->Width());
+  Pump();
+  EXPECT_EQ(300, tl->GetBandWidth(3));
+}
+
+// Fixing a band moves it to its end and the columns keep their bands; an invisible band is never
+// fixed; a fixed band does not move by index; deleting a band renumbers the columns after it.
+TEST_F(TreeListBandsScrollAndSelectionLook, FixedBandsMovedHiddenAndDeleted) {
+  TTestTreeList* tl = MakeThreeBands();
+  tl->SetFixedBandLineColor(clRed);
+  EXPECT_EQ("0 0 1 1 2", BandIndexes(tl));
+
+  tl->Bands()->Items(2)->SetFixed(bfLeft);
+  Pump();
+  EXPECT_EQ("CAB", BandOrder(tl));
+  EXPECT_EQ("LNN", Fixes(tl));
+  EXPECT_EQ("1 1 2 2 0", BandIndexes(tl));
+  EXPECT_EQ("CAB", ShownBands(tl));
+  // The fixed band line is drawn at the right edge of the fixed band.
+  const TdxTreeListDrawInfo info = DrawInfo(tl);
+  ASSERT_TRUE(info.HasLeftFixed);
+  const int lineX = info.LeftFixedArea.right - 1;
+  EXPECT_EQ(RGB(255, 0, 0), Pixel(tl, lineX, info.Areas.Rows.top + 2));
+
+  // A fixed band keeps its place when moved by index.
+  tl->Bands()->Items(0)->SetIndex(2);
+  EXPECT_EQ("CAB", BandOrder(tl));
+  EXPECT_EQ("1 1 2 2 0", BandIndexes(tl));
+
+  // Another band fixed left takes the place; the first is unfixed.
+  tl->Bands()->Items(2)->SetFixed(bfLeft);
+  EXPECT_EQ("BCA", BandOrder(tl));
+  EXPECT_EQ("LNN", Fixes(tl));
+  EXPECT_EQ("2 2 0 0 1", BandIndexes(tl));
+
+  // Hiding a fixed band unfixes it; fixing a hidden band leaves it unfixed.
+  tl->Bands()->Items(0)->SetVisible(false);
+  EXPECT_EQ(bfNone, tl->Bands()->Items(0)->Fixed());
+  tl->Bands()->Items(0)->SetFixed(bfRight);  // moved to the end, still unfixed
+  EXPECT_EQ("CAB", BandOrder(tl));
+  EXPECT_EQ("NNN", Fixes(tl));
+  EXPECT_EQ("1 1 2 2 0", BandIndexes(tl));
+  tl->Bands()->Items(2)->SetVisible(true);
+  Pump();
+  EXPECT_FALSE(DrawInfo(tl).HasLeftFixed);
+  EXPECT_FALSE(DrawInfo(tl).HasRightFixed);
+
+  // Deleting the middle band: its columns lose their band, those after it move down.
+  delete tl->Bands()->Items(1);  // "A", holding c0 and c1
+  Pump();
+  EXPECT_EQ("CB", BandOrder(tl));
+  EXPECT_EQ("-1 -1 1 1 0", BandIndexes(tl));
+  EXPECT_EQ("CB", ShownBands(tl));
+}
+
+// A band copied from another takes every setting but the two customizing refusals.
+TEST_F(TreeListBandsScrollAndSelectionLook, BandCopyLeavesCustomizingFlags) {
+  TTestTreeList* tl = MakeThreeBands();
+  TdxTreeListBand* from = tl->Bands()->Items(0);
+  from->SetCaption(u"From");
+  from->SetAlignment(taRightJustify);
+  from->SetMinWidth(40);
+  from->SetWidth(170);
+  from->SetSizing(false);
+  from->SetOnlyOwnColumns(true);
+  from->SetDisableCustomizing(true);
+  from->SetDisableDragging(true);
+  TdxTreeListBand* to = tl->Bands()->Items(1);
+  to->Assign(from);
+  EXPECT_EQ(u"From", to->Caption());
+  EXPECT_EQ(taRightJustify, to->Alignment());
+  EXPECT_EQ(40, to->MinWidth());
+  EXPECT_EQ(170, to->Width());
+  EXPECT_FALSE(to->Sizing());
+  EXPECT_TRUE(to->OnlyOwnColumns());
+  EXPECT_FALSE(to->DisableCustomizing());
+  EXPECT_FALSE(to->DisableDragging());
+}
+
+// A form text that fixes two bands left: the first of them is fixed and first, with its columns.
+TEST_F(TreeListBandsScrollAndSelectionLook, FormTextWithTwoLeftFixedBands) {
+  MakeList(3, 2, 60, [](TOnScreenTreeList* tl) {
+    tl->SetDefaultLayout(false);
+    tl->SetShowBands(true);
+    tl->Bands()->Items(0)->SetCaption(u"A");
+    tl->Bands()->Add()->SetCaption(u"B");
+    tl->Bands()->Add()->SetCaption(u"C");
+    for (int i = 0; i < 3; ++i) tl->GetColumn(i)->SetBandIndex(i);
+  });
+  std::string text = StringToUtf8(FormText(Form()));
+  for (const char* caption : {"Caption = 'B'", "Caption = 'C'"}) {
+    const size_t at = text.find(caption);
+    ASSERT_NE(std::string::npos, at) << text;
+    text.insert(at + std::string(caption).size(), "\n        Fixed = bfLeft");
+  }
+  FreeForm();
+  ReadShown(Utf8ToString(text));
+  ASSERT_NE(nullptr, list_);
+  EXPECT_EQ("BAC", BandOrder(list_));
+  EXPECT_EQ("LNN", Fixes(list_));
+  EXPECT_EQ("1 0 2", BandIndexes(list_));
+  EXPECT_EQ("BAC", ShownBands(list_));
+}
+
+// LeftCoord and the top row stop at their limits; OnChangeLeftCoord follows each change, and a
+// scroll closes an open editor.
+TEST_F(TreeListBandsScrollAndSelectionLook, ScrollPositionsStopAtTheirLimits) {
+  MakeList(8, 30, 100);
+  int leftChanges = 0;
+  list_->OnChangeLeftCoord = [&](TObject*) { ++leftChanges; };
+  const int maxLeft = list_->GetScrollableBandsWidth() - list_->GetScrollableAreaWidth();
+  ASSERT_GT(maxLeft, 0);
+  list_->SetLeftCoord(-5);
+  EXPECT_EQ(0, list_->LeftCoord());
+  EXPECT_EQ(0, leftChanges);
+  list_->SetLeftCoord(100000);
+  EXPECT_EQ(maxLeft, list_->LeftCoord());
+  EXPECT_EQ(1, leftChanges);
+  list_->SetLeftCoord(100000);
+  EXPECT_EQ(1, leftChanges);
+  Pump();
+
+  list_->SetTopIndex(1000);
+  const int top = list_->GetTopIndex();
+  EXPECT_EQ(29, top + list_->FullVisibleRowCount() - 1) << "the last row at the bottom";
+  RECT last{}, rows{};
+  list_->GetNodeRect(list_->GetAbsoluteNode(29), last);
+  list_->GetRowsRect(rows);
+  EXPECT_LE(last.bottom, rows.bottom);
+  EXPECT_GT(last.bottom, rows.bottom - list_->DefaultRowHeight());
+
+  // An open editor closes when the list scrolls sideways.
+  list_->SetLeftCoord(0);
+  list_->SetFocusedNode(list_->GetAbsoluteNode(top), 0, true);
+  Pump();
+  OpenEditor();
+  ASSERT_TRUE(EditorShown());
+  list_->SetLeftCoord(50);
+  Pump();
+  EXPECT_FALSE(EditorShown());
+  EXPECT_EQ(50, list_->LeftCoord());
+}
+
+// Automatic width shares the client width by the bands' natural widths.
+TEST_F(TreeListBandsScrollAndSelectionLook, AutomaticWidthSharesTheClient) {
+  TTestTreeList* tl = MakeTreeList(800, 200);
+  tl->SetDefaultLayout(false);
+  tl->SetOptionFlagsEx(tl->OptionFlagsEx() & ~dxtlox::BandHeaderWidth);
+  tl->SetShowIndicator(false);
+  tl->Bands()->Items(0)->SetWidth(100);
+  tl->Bands()->Add()->SetWidth(100);
+  tl->Bands()->Add()->SetWidth(200);
+  for (int i = 0; i < 3; ++i) {
+    tl->Bands()->Items(i)->SetMinWidth(20);
+    tl->CreateColumnOf<>()->SetBandIndex(i);
+  }
+  tl->SetOptionFlags(tl->OptionFlags() | dxtlo::AutoWidth);
+  Pump();
+  EXPECT_EQ(200, tl->GetBandWidth(0));
+  EXPECT_EQ(200, tl->GetBandWidth(1));
+  EXPECT_EQ(400, tl->GetBandWidth(2));
+  const TdxTreeListDrawInfo info = DrawInfo(tl);
+  ASSERT_EQ(3u, info.Bands.size());
+  EXPECT_EQ(400, info.Bands[2].Rect.left);
+  EXPECT_EQ(800, info.Bands[2].Rect.right);
+}
+
+// Selected rows of a list that lost the focus are drawn in the hidden-selection colour, or in
+// their own colours with HideSelection; with invert-select the focused cell keeps its own colour
+// and the others of its row are highlighted; an unfocused list shows its focus mark when asked.
+TEST_F(TreeListBandsScrollAndSelectionLook, SelectionAndFocusLookWithAndWithoutFocus) {
+  MakeList(3, 4, 80, [](TOnScreenTreeList* tl) {
+    tl->SetHighlightColor(clRed);
+    tl->SetHideSelectionColor(clLime);
+    tl->SetHideFocusRect(true);
+    tl->SetHideSelection(false);
+  });
+  auto* other = new TEdit(Form());
+  other->SetParent(Form());
+  other->SetBounds(0, 240, 80, 20);
+  TdxTreeListNode* row = list_->GetAbsoluteNode(1);
+  list_->SetFocusedNode(row, 1, true);
+  Pump();
+  auto cellColour = [&](int Column, COLORREF Colour) {
+    RECT r{};
+    list_->GetCellRect(row, Column, r);
+    // The right part of the cell, past its text.
+    r.left = r.right - 20;
+    InflateRect(&r, -3, -3);
+    return CountColour(list_, r, Colour) * 2 > (r.right - r.left) * (r.bottom - r.top);
+  };
+  const COLORREF red = RGB(255, 0, 0), lime = RGB(0, 255, 0);
+  EXPECT_TRUE(cellColour(1, red)) << "focused cell of a focused list";
+
+  other->SetFocus();
+  Pump();
+  EXPECT_TRUE(cellColour(1, lime)) << "the focus elsewhere";
+  list_->SetHideSelection(true);
+  Pump();
+  EXPECT_FALSE(cellColour(1, lime));
+  EXPECT_FALSE(cellColour(1, red));
+
+  // An inverted frame marks the focused cell of the unfocused list once HideFocusRect is off.
+  RECT cell{};
+  list_->GetCellRect(row, 1, cell);
+  const COLORREF edgeBefore = ClientPixel(cell.left + 5, cell.top);
+  list_->SetHideFocusRect(false);
+  Pump();
+  EXPECT_NE(edgeBefore, ClientPixel(cell.left + 5, cell.top));
+
+  list_->SetHideSelection(false);
+  list_->SetHideFocusRect(true);
+  list_->SetFocus();
+  list_->SetOptionFlagsEx(list_->OptionFlagsEx() | dxtlox::InvertSelect);
+  list_->SetFocusedNode(row, 1, true);
+  Pump();
+  EXPECT_TRUE(cellColour(0, red));
+  EXPECT_FALSE(cellColour(1, red)) << "the focused cell keeps its colours";
+  EXPECT_TRUE(cellColour(2, red));
+}

@@ -1,0 +1,448 @@
+// Rows, focus, sorting and selection of a shown tree list while its tree changes under them: the
+// row cache against a plain walk of the tree, the focus moved off deleted nodes, sorting a list
+// whose rows are cached, and ranges selected over rows that were scrolled, sorted or collapsed.
+#include <map>
+#include <random>
+#include <stdexcept>
+
+#include "dx/treelist/tests/dxTreeListTestSupport.h"
+
+namespace {
+
+// The rows as a walk of the tree gives them: a node, then its children when it is expanded.
+void WalkRows(TdxTreeListNode* Node, std::vector<TdxTreeListNode*>& Rows) {
+  Rows.push_back(Node);
+  if (!Node->Expanded()) return;
+  for (int i = 0; i < Node->GetCount(); ++i) WalkRows(Node->GetItem(i), Rows);
+}
+std::vector<TdxTreeListNode*> WalkedRows(TCustomdxTreeList* tl) {
+  std::vector<TdxTreeListNode*> rows;
+  for (int i = 0; i < tl->GetCount(); ++i) WalkRows(tl->GetItem(i), rows);
+  return rows;
+}
+void AllNodes(TdxTreeListNode* Node, std::vector<TdxTreeListNode*>& Nodes) {
+  Nodes.push_back(Node);
+  for (int i = 0; i < Node->GetCount(); ++i) AllNodes(Node->GetItem(i), Nodes);
+}
+
+// A list that re-sorts its nodes when a column becomes sorted, as the data-aware lists do.
+class TSortingTreeList : public TTestTreeList {
+ public:
+  explicit TSortingTreeList(TComponent* AOwner) : TTestTreeList(AOwner) {}
+  void ColumnSorted(TdxTreeListColumn* Column) override {
+    TTestTreeList::ColumnSorted(Column);
+    if (Column->Sorted() != csNone) SortNodes(-1, Column->GetDataIndex(), Column->Sorted() == csDown);
+  }
+};
+
+class TreeListRowsThroughTreeChanges : public DxTreeListTest {
+ protected:
+  // Roots A (expanded: A1, A2) and B, one column; the focus on Focus when given.
+  TTestTreeList* MakeAB() {
+    TTestTreeList* tl = MakeTreeList(300, 200);
+    tl->CreateColumnOf<>();
+    a_ = AddText(tl, nullptr, "A");
+    a1_ = AddText(tl, a_, "A1");
+    a2_ = AddText(tl, a_, "A2");
+    b_ = AddText(tl, nullptr, "B");
+    a_->SetExpanded(true);
+    Pump();
+    return tl;
+  }
+  static void ExpectRowsAsWalked(TCustomdxTreeList* tl, const std::string& Step) {
+    const std::vector<TdxTreeListNode*> rows = WalkedRows(tl);
+    ASSERT_EQ(static_cast<int>(rows.size()), tl->GetAbsoluteCount()) << Step;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+      ASSERT_EQ(rows[i], tl->GetAbsoluteNode(i)) << Step << " row " << i;
+      ASSERT_EQ(i, tl->GetAbsoluteIndex(rows[i])) << Step << " row " << i;
+    }
+    std::vector<TdxTreeListNode*> all;
+    for (int i = 0; i < tl->GetCount(); ++i) AllNodes(tl->GetItem(i), all);
+    for (TdxTreeListNode* n : all)
+      if (std::find(rows.begin(), rows.end(), n) == rows.end()) {
+        ASSERT_EQ(-1, tl->GetAbsoluteIndex(n)) << Step << " hidden " << Text(n);
+      }
+    // The remembered nodes are nodes of the tree.
+    for (TdxTreeListNode* n : {tl->FocusedNode(), tl->TopVisibleNode()})
+      if (n) {
+        ASSERT_NE(all.end(), std::find(all.begin(), all.end(), n)) << Step;
+      }
+  }
+  TdxTreeListNode *a_ = nullptr, *a1_ = nullptr, *a2_ = nullptr, *b_ = nullptr;
+};
+
+}  // namespace
+
+// Additions, insertions, deletions of whole expanded subtrees, expanding, collapsing, moves and
+// sorts in a random order: after each, the rows the list answers are those a walk of the tree gives.
+TEST_F(TreeListRowsThroughTreeChanges, RowsFollowEveryChangeOfTheTree) {
+  TTestTreeList* tl = MakeTreeList(300, 200);
+  tl->CreateColumnOf<>();
+  tl->SortValue = [](TdxTreeListNode* Node, int, Variant& Value) { Value = Node->GetString(0); };
+  std::mt19937 random(20261217);
+  int named = 0;
+  auto pick = [&](std::vector<TdxTreeListNode*>& all) {
+    return all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(random)];
+  };
+  for (int step = 0; step < 400; ++step) {
+    std::vector<TdxTreeListNode*> all;
+    for (int i = 0; i < tl->GetCount(); ++i) AllNodes(tl->GetItem(i), all);
+    const std::string name = "n" + std::to_string(named++);
+    const int action = all.empty() ? 0 : std::uniform_int_distribution<int>(0, 8)(random);
+    std::string what;
+    switch (action) {
+      case 0:
+        AddText(tl, nullptr, name.c_str());
+        what = "add root";
+        break;
+      case 1:
+        tl->Insert(pick(all)->Parent() ? tl->GetItem(0) : pick(all))->SetString(0, Utf8ToString(name));
+        what = "insert root";
+        break;
+      case 2:
+      case 3:
+        AddText(tl, pick(all), name.c_str());
+        what = "add child";
+        break;
+      case 4: {
+        TdxTreeListNode* parent = pick(all);
+        TdxTreeListNode* before = parent->GetCount() ? parent->GetItem(0) : nullptr;
+        parent->InsertChild(before)->SetString(0, Utf8ToString(name));
+        what = "insert child";
+        break;
+      }
+      case 5:
+        if (all.size() > 6) {
+          TdxTreeListNode* n = pick(all);
+          what = "delete " + Text(n);
+          delete n;
+        }
+        break;
+      case 6: {
+        TdxTreeListNode* n = pick(all);
+        n->SetExpanded(!n->Expanded());
+        what = "toggle " + Text(n);
+        break;
+      }
+      case 7: {
+        TdxTreeListNode* n = pick(all);
+        TdxTreeListNode* to = pick(all);
+        if (n->CanMove(to, natlAdd)) n->MoveTo(to, natlAdd);
+        what = "move";
+        break;
+      }
+      case 8:
+        tl->SortNodes(-1, 0, step % 2 == 0);
+        what = "sort";
+        break;
+    }
+    ExpectRowsAsWalked(tl, "step " + std::to_string(step) + " " + what);
+    if (HasFatalFailure()) return;
+    if (step % 50 == 0) Pump();
+  }
+}
+
+// The focus leaves a deleted node for its previous sibling, its parent, or the row after it,
+// without OnChangeNode; the last root gone leaves neither focus nor top row.
+TEST_F(TreeListRowsThroughTreeChanges, DeletedFocusMovesWithoutChangeEvent) {
+  struct Case {
+    const char* Deleted;
+    const char* Focus;
+  } cases[] = {{"A2", "A1"}, {"A1", "A"}, {"A", "B"}, {"B", "A"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Deleted);
+    TTestTreeList* tl = MakeAB();
+    std::map<std::string, TdxTreeListNode*> byName{{"A", a_}, {"A1", a1_}, {"A2", a2_}, {"B", b_}};
+    TdxTreeListNode* doomed = byName[c.Deleted];
+    tl->SetFocusedNode(doomed, 0, true);
+    int changes = 0;
+    tl->OnChangeNode = [&](TObject*, TdxTreeListNode*, TdxTreeListNode*) { ++changes; };
+    delete doomed;
+    EXPECT_EQ(c.Focus, Text(tl->FocusedNode()));
+    EXPECT_EQ(0, changes);
+    ExpectRowsAsWalked(tl, c.Deleted);
+    Pump();
+    // The keys move on from where the focus went.
+    Key(VK_UP);
+    EXPECT_EQ(tl->GetAbsoluteIndex(tl->FocusedNode()),
+              std::max(0, tl->GetAbsoluteIndex(byName[c.Focus]) - 1));
+  }
+
+  TTestTreeList* tl = MakeTreeList(300, 200);
+  tl->CreateColumnOf<>();
+  TdxTreeListNode* only = AddText(tl, nullptr, "only");
+  tl->SetFocusedNode(only, 0, true);
+  Pump();
+  int topChanges = 0;
+  tl->OnChangeTopVisibleNode = [&](TObject*) { ++topChanges; };
+  delete only;
+  EXPECT_EQ(nullptr, tl->FocusedNode());
+  EXPECT_EQ(nullptr, tl->TopVisibleNode());
+  EXPECT_EQ(1, topChanges);
+  EXPECT_EQ(0, tl->GetAbsoluteCount());
+  Pump();
+}
+
+// Row footers sit under the last child of a level: the child that becomes last, by deleting the
+// last or by adding after it, is measured again and not left with the height it had before.
+TEST_F(TreeListRowsThroughTreeChanges, RowFootersFollowTheLastChild) {
+  TTestTreeList* tl = MakeAB();
+  tl->RowFooterLevels = true;
+  tl->SetShowRowFooter(true);
+  Pump();
+  const int h = tl->DefaultRowHeight();
+  const int plain = tl->GetRowHeight(a1_, h);
+  const int footed = tl->GetRowHeight(a2_, h);
+  ASSERT_GT(footed, plain);
+
+  delete a2_;
+  EXPECT_EQ(tl->GetRowHeight(a1_, h, true), tl->GetRowHeight(a1_, h)) << "A1 became the last child";
+  EXPECT_EQ(footed, tl->GetRowHeight(a1_, h));
+  RECT r{};
+  tl->GetNodeRect(a1_, r);
+  EXPECT_EQ(footed, r.bottom - r.top);
+
+  TdxTreeListNode* a3 = AddText(tl, a_, "A3");
+  EXPECT_EQ(plain, tl->GetRowHeight(a1_, h)) << "A1 is no longer the last child";
+  EXPECT_EQ(footed, tl->GetRowHeight(a3, h));
+  Pump();
+  const TdxTreeListDrawInfo info = DrawInfo(tl);
+  ASSERT_NE(nullptr, info.FindRow(a1_));
+  EXPECT_EQ(0, info.FindRow(a1_)->FooterCount);
+  EXPECT_EQ(plain, info.FindRow(a1_)->Height);
+}
+
+// Sorting rows that are cached: the rows, their indexes, the focus and the top row follow the new
+// order; a sort of the roots alone keeps the children's order.
+TEST_F(TreeListRowsThroughTreeChanges, SortedRowsAreTheRowsShown) {
+  TTestTreeList* tl = MakeTreeList(300, 200);
+  tl->CreateColumnOf<>();
+  tl->SortValue = [](TdxTreeListNode* Node, int, Variant& Value) { Value = Node->GetString(0); };
+  for (const char* root : {"c", "a", "b"}) {
+    TdxTreeListNode* n = AddText(tl, nullptr, root);
+    for (const char* child : {"2", "3", "1"}) AddText(tl, n, (std::string(root) + child).c_str());
+    n->SetExpanded(true);
+  }
+  Pump();
+  TdxTreeListNode* focus = tl->GetAbsoluteNode(7);  // a1
+  ASSERT_EQ("a1", Text(focus));
+  tl->SetFocusedNode(focus, 0, true);
+
+  tl->SortNodes(0, 0, false);
+  EXPECT_EQ("a a2 a3 a1 b b2 b3 b1 c c2 c3 c1", Rows(tl));
+  ExpectRowsAsWalked(tl, "roots sorted");
+  EXPECT_EQ(3, tl->GetFocusedAbsoluteIndex());
+
+  tl->SortNodes(-1, 0, true);
+  EXPECT_EQ("c c3 c2 c1 b b3 b2 b1 a a3 a2 a1", Rows(tl));
+  ExpectRowsAsWalked(tl, "all sorted");
+  EXPECT_EQ(11, tl->GetFocusedAbsoluteIndex());
+  Pump();
+  // The painted rows are the sorted ones, from the top row.
+  const TdxTreeListDrawInfo info = DrawInfo(tl);
+  ASSERT_FALSE(info.Rows.empty());
+  EXPECT_EQ(tl->TopVisibleNode(), info.Rows.front().Node);
+  for (size_t i = 1; i < info.Rows.size(); ++i)
+    EXPECT_EQ(tl->GetAbsoluteIndex(info.Rows[i - 1].Node) + 1, tl->GetAbsoluteIndex(info.Rows[i].Node));
+  // Down goes to the next row of the sorted order.
+  tl->SetFocusedNode(tl->GetAbsoluteNode(4), 0, true);
+  Pump();
+  Key(VK_DOWN);
+  EXPECT_EQ("b3", Text(tl->FocusedNode()));
+}
+
+// Null values, directions, several keys, OnCompare and a failing comparison.
+TEST_F(TreeListRowsThroughTreeChanges, SortOrderOfValuesKeysAndHandlers) {
+  TTestTreeList* tl = MakeTreeList(300, 200);
+  TdxTreeListColumn* first = tl->CreateColumnOf<>();
+  TdxTreeListColumn* second = tl->CreateColumnOf<>();
+  // Texts "x:y": the first key x (null when "-"), the second y.
+  tl->SortValue = [](TdxTreeListNode* Node, int Column, Variant& Value) {
+    const std::string s = StringToUtf8(Node->GetString(0));
+    const std::string part = Column == 0 ? s.substr(0, s.find(':')) : s.substr(s.find(':') + 1);
+    if (part == "-")
+      Value = Null();
+    else
+      Value = std::stoi(part);
+  };
+  for (const char* t : {"2:1", "-:5", "1:7", "2:3", "-:2", "1:4"}) AddText(tl, nullptr, t);
+  Pump();
+  tl->SortNodes(-1, 0, false);
+  EXPECT_EQ("-", Rows(tl).substr(0, 1)) << Rows(tl);
+  EXPECT_EQ("1", Rows(tl).substr(Rows(tl).find(' ', 4) + 1, 1))
+      << "nulls before every value ascending: " << Rows(tl);
+  tl->SortNodes(-1, 0, true);
+  EXPECT_EQ("-", Rows(tl).substr(Rows(tl).size() - 3, 1))
+      << "nulls after every value descending: " << Rows(tl);
+
+  // Two sorted columns with multi-sort: the second key breaks ties in its own direction.
+  tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::MultiSort);
+  first->SetSorted(csUp);
+  second->SetSorted(csDown);
+  ASSERT_EQ(2, tl->GetSortedColumnCount());
+  tl->SortNodes(-1, 0, true);  // the passed column and direction give way to the sorted columns
+  const std::string multi = Rows(tl);
+  EXPECT_EQ("2:3 2:1", multi.substr(multi.size() - 7)) << multi;
+  EXPECT_EQ("1:7 1:4", multi.substr(multi.find("1:7"), 7)) << multi;
+
+  // OnCompare gives the order whatever the direction.
+  tl->OnCompare = [](TObject*, TdxTreeListNode* N1, TdxTreeListNode* N2, int& Compare) {
+    Compare = N1->GetString(0).compare(N2->GetString(0));
+  };
+  tl->SortNodes(-1, 0, true);
+  EXPECT_EQ("-:2 -:5 1:4 1:7 2:1 2:3", Rows(tl));
+
+  // A comparison that fails keeps the list as it was and restores the cursor.
+  tl->OnCompare = [](TObject*, TdxTreeListNode*, TdxTreeListNode*, int&) { throw std::runtime_error("cmp"); };
+  tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::ShowHourGlass);
+  Screen->SetCursor(crDefault);
+  EXPECT_ANY_THROW(tl->SortNodes(-1, 0, false));
+  EXPECT_EQ(crDefault, Screen->Cursor());
+  EXPECT_EQ("-:2 -:5 1:4 1:7 2:1 2:3", Rows(tl));
+  ExpectRowsAsWalked(tl, "failed sort");
+}
+
+// Header clicks with AutoSort cycle the column's sort, Ctrl+click removes it, a refusing
+// OnColumnSorting keeps it; a click on a header while a cell is edited sorts by the edited value.
+TEST_F(TreeListRowsThroughTreeChanges, HeaderClicksSortAndTakeTheEditedValue) {
+  auto* tl = MakeTreeListOf<TSortingTreeList>(300, 200, [](TSortingTreeList* t) {
+    t->SetOptionFlags((t->OptionFlags() & ~dxtlo::RowSelect) | dxtlo::AutoSort | dxtlo::Editing);
+    t->SortValue = [](TdxTreeListNode* Node, int Column, Variant& Value) { Value = Node->GetString(Column); };
+  });
+  TdxTreeListColumn* col = tl->CreateColumnOf<>();
+  col->SetCaption(u"Name");
+  for (const char* t : {"b", "d", "a", "c"}) AddText(tl, nullptr, t);
+  tl->SetFocus();
+  Pump();
+  auto header = [&] {
+    const TdxTreeListDrawInfo info = DrawInfo(tl);
+    const TdxTreeListHeaderItem* h = info.FindHeader(0);
+    EXPECT_NE(nullptr, h);
+    if (!h) return POINT{};
+    POINT p{(h->Rect.left + h->Rect.right) / 2, (h->Rect.top + h->Rect.bottom) / 2};
+    return ToScreen(tl, p.x, p.y);
+  };
+  int clicks = 0;
+  bool allow = true;
+  tl->OnColumnClick = [&](TObject*, TdxTreeListColumn*) { ++clicks; };
+  tl->OnColumnSorting = [&](TObject*, TdxTreeListColumn*, bool& Allow) { Allow = allow; };
+  auto click = [&](bool Ctrl = false) {
+    clock_->Advance(GetDoubleClickTime() + 50);
+    if (Ctrl) SimulateKeyDown(VK_CONTROL);
+    SimulateClick(TSimButton::Left, header());
+    if (Ctrl) SimulateKeyUp(VK_CONTROL);
+    Pump();
+  };
+  click();
+  EXPECT_EQ(csUp, col->Sorted());
+  EXPECT_EQ("a b c d", Rows(tl));
+  click();
+  EXPECT_EQ(csDown, col->Sorted());
+  EXPECT_EQ("d c b a", Rows(tl));
+  click();
+  EXPECT_EQ(csUp, col->Sorted());
+  allow = false;
+  click();
+  EXPECT_EQ(csUp, col->Sorted());
+  EXPECT_EQ("a b c d", Rows(tl));
+  allow = true;
+  click(true);
+  EXPECT_EQ(csNone, col->Sorted());
+  EXPECT_EQ(0, tl->GetSortedColumnCount());
+  EXPECT_EQ(5, clicks);
+
+  // "a" edited into "z" and the header clicked while the editor is open.
+  tl->SetFocusedNode(tl->GetAbsoluteNode(0), 0, true);
+  Pump();
+  Key(VK_F2);
+  ASSERT_EQ(tsEditing, tl->State());
+  Key('A', 2);
+  Type(u"z");
+  click();
+  EXPECT_NE(tsEditing, tl->State());
+  EXPECT_EQ(csUp, col->Sorted());
+  EXPECT_EQ("b c d z", Rows(tl));
+  EXPECT_EQ("z", Text(tl->FocusedNode()));
+}
+
+// Ranges are walked over the rows as they are now: after a sort, over collapsed subtrees, and
+// while Shift+Down scrolls the list; each range fires one OnSelectedCountChange.
+TEST_F(TreeListRowsThroughTreeChanges, RangesFollowTheRowsShown) {
+  TTestTreeList* tl = MakeTreeList(300, 120);
+  tl->CreateColumnOf<>();
+  tl->StoresSelection = true;
+  tl->SetOptionFlags(tl->OptionFlags() | dxtlo::MultiSelect | dxtlo::ExtMultiSelect);
+  tl->SortValue = [](TdxTreeListNode* Node, int, Variant& Value) { Value = Node->GetString(0); };
+  std::vector<TdxTreeListNode*> roots;
+  for (const char* t : {"r5", "r3", "r1", "r4", "r2", "r0", "r7", "r6", "r9", "r8"})
+    roots.push_back(AddText(tl, nullptr, t));
+  TdxTreeListNode* hidden = AddText(tl, roots[1], "r3child");  // under r3, collapsed
+  Pump();
+  int changes = 0;
+  tl->OnSelectedCountChange = [&](TObject*) { ++changes; };
+  auto selected = [&] {
+    std::string s;
+    for (TdxTreeListNode* n : tl->Selection) s += (s.empty() ? "" : " ") + Text(n);
+    return s;
+  };
+
+  tl->SortNodes(-1, 0, false);
+  tl->SelectRange(tl->GetAbsoluteNode(4), tl->GetAbsoluteNode(2));
+  EXPECT_EQ("r2 r3 r4", selected());
+  EXPECT_EQ(1, changes);
+  EXPECT_EQ(std::string::npos, selected().find("child"));
+  (void)hidden;
+
+  tl->ClearSelection();
+  roots[1]->SetExpanded(true);  // r3 shows its child now
+  tl->SelectRange(tl->GetAbsoluteNode(3), tl->GetAbsoluteNode(5));
+  EXPECT_EQ("r3 r3child r4", selected());
+
+  // Shift+Down from the first row beyond the rows on screen: the rows passed are all selected and
+  // the focused row is on screen.
+  tl->ClearSelection();
+  tl->SetFocus();
+  tl->SetFocusedNode(tl->GetAbsoluteNode(0), 0, true);
+  Pump();
+  Key(VK_HOME, 2);
+  changes = 0;
+  for (int i = 0; i < 8; ++i) Key(VK_DOWN, 1);
+  EXPECT_EQ("r7", Text(tl->FocusedNode())) << "eight rows down from r0, over r3child";
+  std::vector<std::string> got;
+  for (TdxTreeListNode* n : tl->Selection) got.push_back(Text(n));
+  std::sort(got.begin(), got.end());
+  std::vector<std::string> want;
+  for (int i = 0; i <= 8; ++i) want.push_back(Text(tl->GetAbsoluteNode(i)));
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(want, got);
+  RECT r{};
+  tl->GetNodeRect(tl->FocusedNode(), r);
+  RECT rows{};
+  tl->GetRowsRect(rows);
+  EXPECT_GE(r.top, rows.top);
+  EXPECT_LE(r.bottom, rows.bottom);
+  EXPECT_GT(tl->GetTopIndex(), 0);
+}
+
+// Without extended multi-select a selection keeps to one parent; OnCanNodeSelected refuses any node.
+TEST_F(TreeListRowsThroughTreeChanges, SelectionKeepsToOneParentUnlessExtended) {
+  TTestTreeList* tl = MakeAB();
+  tl->StoresSelection = true;
+  tl->SetOptionFlags(tl->OptionFlags() | dxtlo::MultiSelect);
+  a_->SetSelected(true);
+  EXPECT_FALSE(tl->DoCanNodeSelected(a1_));
+  EXPECT_TRUE(tl->DoCanNodeSelected(b_));
+  tl->SetOptionFlags(tl->OptionFlags() | dxtlo::ExtMultiSelect);
+  tl->StoresSelection = true;
+  a_->SetSelected(true);
+  EXPECT_TRUE(tl->DoCanNodeSelected(a1_));
+  tl->OnCanNodeSelected = [](TObject*, TdxTreeListNode*, bool& Allow) { Allow = false; };
+  EXPECT_FALSE(tl->DoCanNodeSelected(b_));
+  // Deleting a selected node leaves it out of the selection.
+  tl->OnCanNodeSelected = nullptr;
+  b_->SetSelected(true);
+  ASSERT_TRUE(b_->GetSelected());
+  const int before = tl->GetSelectedCount();
+  delete b_;
+  EXPECT_EQ(before - 1, tl->GetSelectedCount());
+}
