@@ -302,7 +302,17 @@ void TCustomdxTreeList::DoDeletion(TdxTreeListNode* Node, TdxTreeListNode* Prior
   // The sibling that is now last carries the row footers the deleted node had.
   if (IsLast && Prior && Prior->Parent() == Node->Parent() && Prior != Node->Parent())
     ResetRowHeightsOf(Prior);
-  if (pendingWasVisible_ && lockCount_ == 0) UpdateNodeCache(Node, true);
+  if (pendingWasVisible_ && lockCount_ == 0) {
+    UpdateNodeCache(Node, true);
+    // As after a collapse, the rows left still fill the last page: a list scrolled to its end
+    // comes back up, and the scroll bar keeps showing the top row the rows area shows.
+    TdxTreeListNode* top = top_;
+    ClampScrollPositions();
+    if (top_ != top) {
+      topMoved = true;
+      if (!Refocus) NodeChanged(top_, true);
+    }
+  }
   if (Refocus) {
     TdxTreeListNode* anchor = topMoved ? top_ : focusMoved ? focused_ : Prior ? Prior : Next;
     if (anchor) NodeChanged(anchor, true);

@@ -4,6 +4,7 @@
 #include "dx/treelist/tests/TreeListOnScreen.h"
 #include "platform/classes/testing/FormText.h"
 #include "platform/forms/StdCtrls.h"
+#include "platform/win/ScrollBars.h"
 
 namespace {
 
@@ -271,4 +272,204 @@ TEST_F(TreeListBandsScrollAndSelectionLook, SelectionAndFocusLookWithAndWithoutF
   EXPECT_TRUE(cellColour(0, red));
   EXPECT_FALSE(cellColour(1, red)) << "the focused cell keeps its colours";
   EXPECT_TRUE(cellColour(2, red));
+}
+
+// Sorted columns read from a form text whose stored sort orders run against the column order: the
+// sort follows the stored orders.
+TEST_F(TreeListBandsScrollAndSelectionLook, FormTextSortOrderAgainstColumnOrder) {
+  MakeList(3, 3, 60, [](TOnScreenTreeList* tl) {
+    tl->GetColumn(0)->SetSorted(csUp);
+    tl->GetColumn(2)->SetSorted(csDown);
+  });
+  std::string text = StringToUtf8(FormText(Form()));
+  for (auto [sorted, order] : {std::pair{"Sorted = csUp", "1"}, std::pair{"Sorted = csDown", "0"}}) {
+    const size_t at = text.find(sorted);
+    ASSERT_NE(std::string::npos, at) << text;
+    text.insert(at + std::string(sorted).size(), std::string("\n      SortedOrder = ") + order);
+  }
+  FreeForm();
+  ReadShown(Utf8ToString(text));
+  ASSERT_NE(nullptr, list_);
+  ASSERT_EQ(2, list_->GetSortedColumnCount());
+  EXPECT_EQ(Col("Col2"), list_->GetSortedColumn(0));
+  EXPECT_EQ(Col("Col0"), list_->GetSortedColumn(1));
+  EXPECT_TRUE(list_->IsSortedColumnDescending(0));
+  EXPECT_FALSE(list_->IsSortedColumnDescending(1));
+}
+
+// Rows taken away while the list is scrolled to its end, by collapsing or deleting, and bands
+// narrowed while scrolled to their right end: the list shows no empty space below or right.
+TEST_F(TreeListBandsScrollAndSelectionLook, ScrolledEndFollowsRowsAndBandsTakenAway) {
+  MakeList(8, 20, 100);
+  TdxTreeListNode* parent = list_->GetAbsoluteNode(19);
+  for (int i = 0; i < 30; ++i) parent->AddChild()->SetString(0, Utf8ToString("child" + std::to_string(i)));
+  parent->SetExpanded(true);
+  Pump();
+  auto lastRowAtBottom = [&](const char* Step) {
+    const int count = list_->GetAbsoluteCount();
+    RECT last{}, rows{};
+    list_->GetNodeRect(list_->GetAbsoluteNode(count - 1), last);
+    list_->GetRowsRect(rows);
+    EXPECT_NE(-1, last.top) << Step << ": the last row is on screen";
+    EXPECT_LE(last.bottom, rows.bottom) << Step;
+    EXPECT_GT(last.bottom, rows.bottom - list_->DefaultRowHeight()) << Step << ": no empty rows below";
+    EXPECT_EQ(count - list_->FullVisibleRowCount(), list_->GetTopIndex()) << Step;
+    EXPECT_EQ(list_->GetTopIndex(), GetScrollPos(list_->Handle(), SB_VERT))
+        << Step << ": the bar shows the top row";
+  };
+  list_->SetTopIndex(1000);
+  Pump();
+  lastRowAtBottom("scrolled to the end");
+
+  parent->SetExpanded(false);
+  Pump();
+  lastRowAtBottom("collapsed");
+
+  for (int i = 0; i < 5; ++i) delete list_->GetAbsoluteNode(list_->GetAbsoluteCount() - 1);
+  Pump();
+  lastRowAtBottom("last rows deleted");
+  EXPECT_TRUE(ScreenIsRepainted(list_));
+
+  const int oldMax = list_->GetScrollableBandsWidth() - list_->GetScrollableAreaWidth();
+  list_->SetLeftCoord(oldMax);
+  Pump();
+  ASSERT_EQ(oldMax, list_->LeftCoord());
+  for (int i = 0; i < 8; ++i) list_->GetColumn(i)->SetWidth(60);
+  Pump();
+  const int newMax = std::max(0, list_->GetScrollableBandsWidth() - list_->GetScrollableAreaWidth());
+  EXPECT_EQ(newMax, list_->LeftCoord());
+  const TdxTreeListDrawInfo info = DrawInfo(list_);
+  const TdxTreeListHeaderItem* lastHeader = info.FindHeader(7);
+  ASSERT_NE(nullptr, lastHeader);
+  EXPECT_EQ(info.ScrollableArea.right, lastHeader->Rect.right) << "the last column ends at the right edge";
+}
+
+// A band's caption alignment and caption set on the shown list move and change its text.
+TEST_F(TreeListBandsScrollAndSelectionLook, BandCaptionSetAfterShowIsDrawn) {
+  MakeList(2, 2, 150, [](TOnScreenTreeList* tl) {
+    tl->SetShowBands(true);
+    tl->Bands()->Items(0)->SetCaption(u"Band");
+    tl->SetBandFont(tl->Font());
+    tl->BandFont()->SetColor(clRed);
+  });
+  TdxTreeListBand* band = list_->Bands()->Items(0);
+  auto textSpan = [&] {
+    const TdxTreeListDrawInfo info = DrawInfo(list_);
+    EXPECT_EQ(1u, info.Bands.size());
+    RECT r = info.Bands.empty() ? RECT{} : info.Bands[0].Rect;
+    int first = -1, last = -1;
+    for (int x = r.left + 2; x < r.right - 2; ++x)
+      for (int y = r.top + 2; y < r.bottom - 2; ++y)
+        if (ClientPixel(x, y) == RGB(255, 0, 0)) {
+          if (first < 0) first = x - r.left;
+          last = x - r.left;
+          break;
+        }
+    return std::pair{first, last};
+  };
+  const auto centred = textSpan();
+  ASSERT_GE(centred.first, 0) << "the caption is drawn";
+  band->SetAlignment(taLeftJustify);
+  Pump();
+  const auto left = textSpan();
+  EXPECT_LT(left.first, centred.first);
+  band->SetAlignment(taRightJustify);
+  Pump();
+  const auto right = textSpan();
+  EXPECT_GT(right.first, centred.first);
+  band->SetCaption(u"Band caption");
+  Pump();
+  const auto longer = textSpan();
+  EXPECT_EQ(right.second, longer.second);
+  EXPECT_LT(longer.first, right.first);
+}
+
+// A cell editor open in the second band while the bands change: it moves with its cell when the
+// first band widens, and it goes when its band is hidden or freed.
+TEST_F(TreeListBandsScrollAndSelectionLook, EditorFollowsItsBand) {
+  MakeList(4, 3, 70, [](TOnScreenTreeList* tl) {
+    tl->SetDefaultLayout(false);
+    tl->SetShowBands(true);
+    tl->Bands()->Add();
+    for (int i = 0; i < 4; ++i) tl->GetColumn(i)->SetBandIndex(i / 2);
+  });
+  TdxTreeListNode* row = list_->GetAbsoluteNode(1);
+  list_->SetFocusedNode(row, 2, true);
+  Pump();
+  OpenEditor();
+  ASSERT_TRUE(EditorShown());
+  // The editor keeps its offset from the cell's editor rectangle.
+  auto offset = [&] {
+    RECT cell{};
+    list_->GetEditorRect(row, list_->GetFocusedColumn(), cell);
+    const RECT bounds = list_->InplaceEditor()->BoundsRect();
+    return std::pair{bounds.left - cell.left, bounds.top - cell.top};
+  };
+  const auto opened = offset();
+  auto editorAtItsCell = [&](const char* Step) { EXPECT_EQ(opened, offset()) << Step; };
+  const int leftBefore = list_->InplaceEditor()->BoundsRect().left;
+  editorAtItsCell("opened");
+  Type(u"typed");
+  list_->GetColumn(0)->SetWidth(list_->GetColumn(0)->Width() + 40);
+  Pump();
+  ASSERT_TRUE(EditorShown());
+  editorAtItsCell("first band wider");
+  EXPECT_EQ(leftBefore + 40, list_->InplaceEditor()->BoundsRect().left);
+  EXPECT_EQ(u"typed", EditingText());
+
+  list_->Bands()->Items(1)->SetVisible(false);
+  Pump();
+  EXPECT_FALSE(EditorShown());
+  EXPECT_LT(list_->GetFocusedColumn(), list_->GetVisibleColumnCount());
+  EXPECT_TRUE(ScreenIsRepainted(list_));
+
+  list_->Bands()->Items(1)->SetVisible(true);
+  list_->SetFocusedNode(row, 3, true);
+  Pump();
+  OpenEditor();
+  ASSERT_TRUE(EditorShown());
+  delete list_->Bands()->Items(1);
+  Pump();
+  EXPECT_FALSE(EditorShown());
+  EXPECT_LT(list_->GetFocusedColumn(), list_->GetVisibleColumnCount());
+  Key(VK_RIGHT);
+  Key(VK_F2);
+  EXPECT_TRUE(ScreenIsRepainted(list_));
+}
+
+// How many header rows a header cell spans in a band with fewer header rows than the panel.
+TEST_F(TreeListBandsScrollAndSelectionLook, HeaderCellsReachDownByTheirLineCount) {
+  MakeList(3, 2, 80, [](TOnScreenTreeList* tl) {
+    tl->SetDefaultLayout(false);
+    tl->SetHeaderPanelMaxRowCount(5);
+    tl->SetHeaderPanelRowCount(3);
+    tl->Bands()->Add();
+    tl->GetColumn(0)->SetBandIndex(0);
+    tl->GetColumn(1)->SetBandIndex(1);
+    tl->GetColumn(2)->SetBandIndex(1);
+    tl->GetColumn(2)->SetRowIndex(1);
+  });
+  struct Case {
+    int MaxLines;
+    int Span;
+  } cases[] = {{0, 3}, {2, 2}, {5, 3}, {1, 1}};
+  for (const Case& c : cases) {
+    list_->GetColumn(0)->SetHeaderMaxLineCount(c.MaxLines);
+    Pump();
+    const TdxTreeListDrawInfo info = DrawInfo(list_);
+    const TdxTreeListHeaderItem* h = info.FindHeader(0);
+    ASSERT_NE(nullptr, h);
+    EXPECT_EQ(c.Span, h->RowSpan) << "HeaderMaxLineCount " << c.MaxLines;
+    EXPECT_EQ(c.Span * list_->Layout().HeaderRowHeight, h->Rect.bottom - h->Rect.top) << c.MaxLines;
+  }
+  // In band 1 the column of row 0 is not in the band's last header row: one row; the column of
+  // row 1 reaches to the panel's last row.
+  list_->GetColumn(1)->SetHeaderMaxLineCount(0);
+  list_->GetColumn(2)->SetHeaderMaxLineCount(0);
+  Pump();
+  const TdxTreeListDrawInfo info = DrawInfo(list_);
+  ASSERT_NE(nullptr, info.FindHeader(1));
+  EXPECT_EQ(1, info.FindHeader(1)->RowSpan);
+  ASSERT_NE(nullptr, info.FindHeader(2));
+  EXPECT_EQ(2, info.FindHeader(2)->RowSpan);
 }

@@ -63,7 +63,7 @@ class TreeListRowsThroughTreeChanges : public DxTreeListTest {
         ASSERT_EQ(-1, tl->GetAbsoluteIndex(n)) << Step << " hidden " << Text(n);
       }
     // The remembered nodes are nodes of the tree.
-    for (TdxTreeListNode* n : {tl->FocusedNode(), tl->TopVisibleNode()})
+    for (TdxTreeListNode* n : {tl->FocusedNode(), tl->TopVisibleNode(), tl->SelectionAnchor()})
       if (n) {
         ASSERT_NE(all.end(), std::find(all.begin(), all.end(), n)) << Step;
       }
@@ -88,7 +88,7 @@ TEST_F(TreeListRowsThroughTreeChanges, RowsFollowEveryChangeOfTheTree) {
     std::vector<TdxTreeListNode*> all;
     for (int i = 0; i < tl->GetCount(); ++i) AllNodes(tl->GetItem(i), all);
     const std::string name = "n" + std::to_string(named++);
-    const int action = all.empty() ? 0 : std::uniform_int_distribution<int>(0, 8)(random);
+    const int action = all.empty() ? 0 : std::uniform_int_distribution<int>(0, 11)(random);
     std::string what;
     switch (action) {
       case 0:
@@ -135,6 +135,41 @@ TEST_F(TreeListRowsThroughTreeChanges, RowsFollowEveryChangeOfTheTree) {
         tl->SortNodes(-1, 0, step % 2 == 0);
         what = "sort";
         break;
+      case 9: {
+        // The focus, the anchor and the top row put on nodes the next deletions may take.
+        TdxTreeListNode* n = pick(all);
+        n->MakeVisible();
+        tl->SetFocusedNode(n, 0, true);
+        tl->SetSelectionAnchor(pick(all));
+        tl->SetTopIndex(std::uniform_int_distribution<int>(0, tl->GetAbsoluteCount())(random));
+        what = "focus " + Text(n);
+        break;
+      }
+      case 10: {
+        // Several changes inside one update bracket.
+        tl->BeginUpdate();
+        TdxTreeListNode* n = pick(all);
+        AddText(tl, n, (name + "u").c_str());
+        n->SetExpanded(true);
+        if (all.size() > 6) {
+          TdxTreeListNode* gone = pick(all);
+          if (gone != n && !n->HasAsParent(gone)) delete gone;
+        }
+        tl->EndUpdate();
+        what = "bracket";
+        break;
+      }
+      case 11: {
+        // A parent deleted under the focus.
+        TdxTreeListNode* n = pick(all);
+        if (n->Parent() && all.size() > 6) {
+          n->MakeVisible();
+          tl->SetFocusedNode(n, 0, true);
+          what = "delete parent of focus " + Text(n);
+          delete n->Parent();
+        }
+        break;
+      }
     }
     ExpectRowsAsWalked(tl, "step " + std::to_string(step) + " " + what);
     if (HasFatalFailure()) return;
@@ -445,4 +480,135 @@ TEST_F(TreeListRowsThroughTreeChanges, SelectionKeepsToOneParentUnlessExtended) 
   const int before = tl->GetSelectedCount();
   delete b_;
   EXPECT_EQ(before - 1, tl->GetSelectedCount());
+}
+
+// A sorted column freed: it leaves the sort, and sorting, clicking headers and a second free of
+// the other sorted column go on without it.
+TEST_F(TreeListRowsThroughTreeChanges, FreedSortedColumnLeavesTheSort) {
+  auto* tl = MakeTreeListOf<TSortingTreeList>(300, 200, [](TSortingTreeList* t) {
+    t->SetOptionFlags((t->OptionFlags() & ~dxtlo::RowSelect) | dxtlo::AutoSort);
+    t->SetOptionFlagsEx(t->OptionFlagsEx() | dxtlox::MultiSort);
+    t->SortValue = [](TdxTreeListNode* Node, int Column, Variant& Value) { Value = Node->GetString(Column); };
+  });
+  TdxTreeListColumn* first = tl->CreateColumnOf<>();
+  TdxTreeListColumn* second = tl->CreateColumnOf<>();
+  TdxTreeListColumn* third = tl->CreateColumnOf<>();
+  for (const char* t : {"b", "a", "c"}) {
+    TdxTreeListNode* n = AddText(tl, nullptr, t);
+    n->SetString(1, u"x");
+    n->SetString(2, Utf8ToString(std::string("3") + t));
+  }
+  Pump();
+  second->SetSorted(csUp);
+  first->SetSorted(csDown);
+  ASSERT_EQ(2, tl->GetSortedColumnCount());
+  delete second;
+  EXPECT_EQ(1, tl->GetSortedColumnCount());
+  EXPECT_EQ(first, tl->GetSortedColumn(0));
+  // The texts of the columns after the freed one move down with their column.
+  EXPECT_EQ(u"3a", tl->GetAbsoluteNode(2)->GetString(1));
+  EXPECT_EQ(1, third->GetDataIndex());
+  tl->SortNodes(-1, 0, false);  // one sorted column: the column and direction passed
+  EXPECT_EQ("a b c", Rows(tl));
+  third->SetSorted(csUp);
+  EXPECT_EQ(2, tl->GetSortedColumnCount());
+  delete first;
+  EXPECT_EQ(1, tl->GetSortedColumnCount());
+  EXPECT_EQ(third, tl->GetSortedColumn(0));
+  EXPECT_EQ(0, third->GetDataIndex());
+  tl->SortNodes(-1, 0, true);
+  EXPECT_EQ("3c 3b 3a", Rows(tl));
+  Pump();
+}
+
+// Freeing a column drops its texts from every node, collapsed children too; the texts after it
+// move down, also in a node whose texts stop before the last column.
+TEST_F(TreeListRowsThroughTreeChanges, FreedColumnTakesItsTextsFromEveryNode) {
+  TTestTreeList* tl = MakeAB();
+  tl->CreateColumnOf<>();
+  tl->CreateColumnOf<>();
+  for (TdxTreeListNode* n : {a_, a1_, a2_, b_})
+    for (int c = 1; c < 3; ++c) n->SetString(c, n->GetString(0) + Utf8ToString("." + std::to_string(c)));
+  TdxTreeListNode* short_ = AddText(tl, a1_, "S");  // under A1, which stays collapsed
+  short_->SetString(1, u"S.1");
+  a_->SetExpanded(false);
+  Pump();
+  delete tl->GetColumn(1);
+  Pump();
+  for (TdxTreeListNode* n : {a_, a1_, a2_, b_}) {
+    EXPECT_EQ(n->GetString(0) + u".2", n->GetString(1));
+    EXPECT_EQ(u"", n->GetString(2));
+  }
+  EXPECT_EQ(u"S", short_->GetString(0));
+  EXPECT_EQ(u"", short_->GetString(1));
+}
+
+// A focus change inside an update bracket still fires its events; a change of column alone fires
+// OnChangeColumn only; the focus by row index stops at the first and the last row.
+TEST_F(TreeListRowsThroughTreeChanges, FocusEventsInsideBracketsAndAtTheEnds) {
+  TTestTreeList* tl = MakeAB();
+  tl->SetOptionFlags(tl->OptionFlags() & ~dxtlo::RowSelect);
+  tl->CreateColumnOf<>();
+  tl->CreateColumnOf<>();
+  tl->SetFocusedNode(a_, 0, true);
+  Pump();
+  std::vector<std::string> events;
+  tl->OnChangeNode = [&](TObject*, TdxTreeListNode* Old, TdxTreeListNode* New) {
+    events.push_back("node " + Text(Old) + ">" + Text(New));
+  };
+  tl->OnChangeColumn = [&](TObject*, TdxTreeListNode* Node, int Column) {
+    events.push_back("column " + Text(Node) + " " + std::to_string(Column));
+  };
+  tl->BeginUpdate();
+  tl->SetFocusedNode(a2_, 1, true);
+  tl->EndUpdate();
+  EXPECT_EQ(a2_, tl->FocusedNode());
+  EXPECT_EQ(1, tl->GetFocusedColumn());
+  EXPECT_EQ((std::vector<std::string>{"node A>A2", "column A2 1"}), events);
+  events.clear();
+  tl->SetFocusedColumn(2);
+  EXPECT_EQ((std::vector<std::string>{"column A2 2"}), events);
+  events.clear();
+  tl->SetFocusedColumn(5);  // no such visible column
+  EXPECT_TRUE(events.empty());
+  tl->SetFocusedAbsoluteIndex(1000);
+  EXPECT_EQ(b_, tl->FocusedNode());
+  tl->SetFocusedAbsoluteIndex(-5);
+  EXPECT_EQ(a_, tl->FocusedNode());
+  EXPECT_EQ(2, tl->GetFocusedColumn());
+}
+
+// A range from the anchor to a row reached by scrolling with the wheel: Shift+click selects the
+// rows between, those scrolled out of sight included, and reports the new count once.
+TEST_F(TreeListRowsThroughTreeChanges, ShiftClickAfterWheelSelectsTheRowsBetween) {
+  TTestTreeList* tl = MakeTreeList(300, 120);
+  tl->CreateColumnOf<>()->SetWidth(200);
+  tl->StoresSelection = true;
+  tl->SetOptionFlags(tl->OptionFlags() | dxtlo::MultiSelect | dxtlo::RowSelect);
+  for (int i = 0; i < 30; ++i) AddText(tl, nullptr, ("r" + std::to_string(i)).c_str());
+  tl->SetFocus();
+  Pump();
+  clock_->Advance(1000);
+  SimulateClick(TSimButton::Left, NodeCellPoint(tl, tl->GetAbsoluteNode(1)));
+  Pump();
+  ASSERT_EQ("r1", Text(tl->FocusedNode()));
+  for (int i = 0; i < 4; ++i) {
+    SimulateWheel(-120, NodeCellPoint(tl, tl->TopVisibleNode()));
+    Pump();
+  }
+  ASSERT_GT(tl->GetTopIndex(), 2);
+  TdxTreeListNode* target = tl->GetAbsoluteNode(tl->GetTopIndex() + 1);
+  int changes = 0;
+  tl->OnSelectedCountChange = [&](TObject*) { ++changes; };
+  clock_->Advance(1000);
+  SimulateKeyDown(VK_SHIFT);
+  SimulateClick(TSimButton::Left, NodeCellPoint(tl, target));
+  SimulateKeyUp(VK_SHIFT);
+  Pump();
+  EXPECT_EQ(target, tl->FocusedNode());
+  const int last = tl->GetAbsoluteIndex(target);
+  EXPECT_EQ(last, tl->GetSelectedCount());
+  for (int i = 1; i <= last; ++i) EXPECT_TRUE(tl->GetAbsoluteNode(i)->GetSelected()) << i;
+  EXPECT_FALSE(tl->GetAbsoluteNode(0)->GetSelected());
+  EXPECT_EQ(1, changes);
 }
