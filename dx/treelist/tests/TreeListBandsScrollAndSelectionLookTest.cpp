@@ -473,3 +473,36 @@ TEST_F(TreeListBandsScrollAndSelectionLook, HeaderCellsReachDownByTheirLineCount
   ASSERT_NE(nullptr, info.FindHeader(2));
   EXPECT_EQ(2, info.FindHeader(2)->RowSpan);
 }
+
+// The area below a header cell that does not reach the panel's last row takes the look's line
+// colour, also when the look changes on the shown list.
+TEST_F(TreeListBandsScrollAndSelectionLook, AreaBelowShortHeaderFollowsTheLook) {
+  MakeList(3, 2, 80, [](TOnScreenTreeList* tl) {
+    tl->SetDefaultLayout(false);
+    tl->SetHeaderPanelMaxRowCount(5);
+    tl->SetHeaderPanelRowCount(2);
+    tl->Bands()->Add();
+    tl->GetColumn(0)->SetBandIndex(0);
+    tl->GetColumn(1)->SetBandIndex(1);
+    tl->GetColumn(2)->SetBandIndex(1);
+    tl->GetColumn(2)->SetRowIndex(1);
+  });
+  const TdxTreeListDrawInfo info = DrawInfo(list_);
+  const TdxTreeListHeaderItem* h = info.FindHeader(0);
+  ASSERT_NE(nullptr, h);
+  ASSERT_EQ(1, h->RowSpan);
+  ASSERT_LT(h->Below.top, h->Below.bottom) << "an area below the header cell";
+  const int x = (h->Below.left + h->Below.right) / 2, y = (h->Below.top + h->Below.bottom) / 2;
+  EXPECT_EQ(ColorToRGB(clBtnShadow), ClientPixel(x, y));
+  list_->SetLookAndFeel(lfUltraFlat);
+  Pump();
+  const TdxTreeListDrawInfo after = DrawInfo(list_);
+  const TdxTreeListHeaderItem* h2 = after.FindHeader(0);
+  ASSERT_NE(nullptr, h2);
+  EXPECT_EQ(RGB(160, 160, 160),
+            ClientPixel((h2->Below.left + h2->Below.right) / 2, (h2->Below.top + h2->Below.bottom) / 2));
+  list_->SetLookAndFeel(lfFlat);
+  Pump();
+  EXPECT_EQ(ColorToRGB(clBtnShadow),
+            ClientPixel((h2->Below.left + h2->Below.right) / 2, (h2->Below.top + h2->Below.bottom) / 2));
+}

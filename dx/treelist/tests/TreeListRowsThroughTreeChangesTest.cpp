@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "dx/treelist/tests/dxTreeListTestSupport.h"
+#include "platform/win/ScrollBars.h"
 
 namespace {
 
@@ -611,4 +612,61 @@ TEST_F(TreeListRowsThroughTreeChanges, ShiftClickAfterWheelSelectsTheRowsBetween
   for (int i = 1; i <= last; ++i) EXPECT_TRUE(tl->GetAbsoluteNode(i)->GetSelected()) << i;
   EXPECT_FALSE(tl->GetAbsoluteNode(0)->GetSelected());
   EXPECT_EQ(1, changes);
+}
+
+// A sort or a move while the list is scrolled to its end, and a sort while a cell is edited: the
+// last page stays full and the scroll bar shows the top row; the sort closes an open editor.
+TEST_F(TreeListRowsThroughTreeChanges, SortWhileScrolledAndWhileEditing) {
+  auto* tl = MakeTreeListOf<TSortingTreeList>(300, 120, [](TSortingTreeList* t) {
+    t->SetOptionFlags((t->OptionFlags() & ~dxtlo::RowSelect) | dxtlo::Editing);
+    t->SetScrollBars(ssVertical);
+    t->SortValue = [](TdxTreeListNode* Node, int Column, Variant& Value) { Value = Node->GetString(Column); };
+  });
+  TdxTreeListColumn* col = tl->CreateColumnOf<>();
+  col->SetWidth(200);
+  for (int i = 0; i < 30; ++i) AddText(tl, nullptr, ((i < 10 ? "r0" : "r") + std::to_string(i)).c_str());
+  tl->SetFocus();
+  Pump();
+  Key(VK_END, 2);
+  auto lastPageFull = [&](const char* Step) {
+    EXPECT_EQ(tl->GetAbsoluteCount() - tl->FullVisibleRowCount(), tl->GetTopIndex())
+        << Step << " " << Rows(tl);
+    EXPECT_EQ(tl->GetTopIndex(), GetScrollPos(tl->Handle(), SB_VERT)) << Step;
+    EXPECT_TRUE(ScreenIsRepainted(tl)) << Step;
+  };
+  lastPageFull("scrolled to the end");
+
+  col->SetSorted(csDown);  // the top row's node goes near the start
+  Pump();
+  EXPECT_EQ("r29", Text(tl->GetAbsoluteNode(0)));
+  EXPECT_TRUE(tl->TopVisibleNode() == tl->GetAbsoluteNode(tl->GetTopIndex()));
+  EXPECT_NE(-1, tl->GetTopIndex());
+  EXPECT_EQ(tl->GetTopIndex(), GetScrollPos(tl->Handle(), SB_VERT));
+  EXPECT_TRUE(ScreenIsRepainted(tl));
+
+  Key(VK_HOME, 2);
+  col->SetSorted(csUp);  // the top row's node, r29, goes to the end
+  Pump();
+  lastPageFull("sorted back");
+
+  TdxTreeListNode* first = tl->GetAbsoluteNode(0);
+  Key(VK_END, 2);
+  first->MoveTo(tl->GetAbsoluteNode(tl->GetAbsoluteCount() - 1), natlAdd);
+  Pump();
+  lastPageFull("moved to the end");
+
+  // The editor open on a row that the sort moves.
+  Key(VK_HOME, 2);
+  TdxTreeListNode* edited = tl->FocusedNode();
+  Key(VK_F2);
+  ASSERT_EQ(tsEditing, tl->State());
+  col->SetSorted(csDown);
+  Pump();
+  // The sort's update bracket closes the editor; the focus stays on the edited node, on screen.
+  EXPECT_NE(tsEditing, tl->State());
+  EXPECT_FALSE(tl->InplaceEditor() && tl->InplaceEditor()->IsVisible());
+  EXPECT_EQ(edited, tl->FocusedNode());
+  EXPECT_EQ("r01", Text(edited));  // r00 was moved to the end
+  EXPECT_EQ(28, tl->GetAbsoluteIndex(edited));
+  EXPECT_TRUE(ScreenIsRepainted(tl));
 }
