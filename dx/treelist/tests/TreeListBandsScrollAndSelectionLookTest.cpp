@@ -4,6 +4,7 @@
 #include "dx/treelist/tests/TreeListOnScreen.h"
 #include "platform/classes/testing/FormText.h"
 #include "platform/forms/StdCtrls.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/win/ScrollBars.h"
 
 namespace {
@@ -505,4 +506,77 @@ TEST_F(TreeListBandsScrollAndSelectionLook, AreaBelowShortHeaderFollowsTheLook) 
   Pump();
   EXPECT_EQ(ColorToRGB(clBtnShadow),
             ClientPixel((h2->Below.left + h2->Below.right) / 2, (h2->Below.top + h2->Below.bottom) / 2));
+}
+
+// Properties that remake the window (border, look) keep where the list was scrolled to, and the
+// remade scroll bars show it; an editor open at the change is closed.
+TEST_F(TreeListBandsScrollAndSelectionLook, RemadeWindowKeepsTheScrollPositions) {
+  MakeList(8, 30, 100);
+  list_->SetFocusedNode(list_->GetAbsoluteNode(12), 2, false);
+  list_->SetTopIndex(10);
+  list_->SetLeftCoord(120);
+  Pump();
+  ASSERT_EQ(10, list_->GetTopIndex());
+  ASSERT_EQ(120, list_->LeftCoord());
+  auto kept = [&](const char* Step) {
+    EXPECT_EQ(10, list_->GetTopIndex()) << Step;
+    EXPECT_EQ(120, list_->LeftCoord()) << Step;
+    EXPECT_EQ(10, GetScrollPos(list_->Handle(), SB_VERT)) << Step;
+    EXPECT_EQ(120, GetScrollPos(list_->Handle(), SB_HORZ)) << Step;
+    EXPECT_EQ(list_->GetAbsoluteNode(12), list_->FocusedNode()) << Step;
+    EXPECT_TRUE(ScreenIsRepainted(list_)) << Step;
+  };
+  OpenEditor();
+  list_->SetBorderStyle(bsNone);
+  Pump();
+  EXPECT_FALSE(EditorShown());
+  kept("border");
+  list_->SetLookAndFeel(lfUltraFlat);
+  Pump();
+  kept("look");
+  OpenEditor();
+  ASSERT_TRUE(EditorShown());
+  list_->SetLookAndFeel(lfStandard);
+  Pump();
+  EXPECT_FALSE(EditorShown());
+  kept("look back");
+  Key(VK_DOWN);
+  EXPECT_EQ(list_->GetAbsoluteNode(13), list_->FocusedNode());
+}
+
+// A column sized with the mouse under automatic width: the columns after it give the space in
+// proportion, a hidden column of the band is scaled with them, and the band keeps its width.
+TEST_F(TreeListBandsScrollAndSelectionLook, AutoWidthColumnSizingScalesTheOthers) {
+  MakeList(4, 3, 100, [](TOnScreenTreeList* tl) {
+    tl->GetColumn(2)->SetWidth(200);
+    tl->GetColumn(3)->SetWidth(90);
+    tl->GetColumn(3)->SetVisible(false);
+    tl->SetOptionFlags(tl->OptionFlags() | dxtlo::AutoWidth);
+  });
+  const int w0 = list_->GetColumnHeaderWidth(0), w1 = list_->GetColumnHeaderWidth(1),
+            w2 = list_->GetColumnHeaderWidth(2);
+  const int total = w0 + w1 + w2;
+  const TdxTreeListDrawInfo info = DrawInfo(list_);
+  const TdxTreeListHeaderItem* h = info.FindHeader(0);
+  ASSERT_NE(nullptr, h);
+  const POINT from = At(h->Rect.right - 1, (h->Rect.top + h->Rect.bottom) / 2);
+  SimulateMouseMove(from);
+  Pump();
+  SimulateMouseDown(TSimButton::Left, from);
+  Pump();
+  for (int dx : {10, 20, 30}) {
+    SimulateMouseMove({from.x + dx, from.y});
+    Pump();
+  }
+  SimulateMouseUp(TSimButton::Left, {from.x + 30, from.y});
+  Pump();
+  const int n0 = list_->GetColumnHeaderWidth(0), n1 = list_->GetColumnHeaderWidth(1),
+            n2 = list_->GetColumnHeaderWidth(2);
+  EXPECT_EQ(total, n0 + n1 + n2) << "the band keeps its width";
+  EXPECT_NEAR(w0 + 30, n0, 1);
+  const int sum = w1 + w2, space = sum + w0 - (w0 + 30);
+  EXPECT_NEAR(MulDiv(w1, space, sum), n1, 1);
+  EXPECT_NEAR(space - MulDiv(w1, space, sum), n2, 1);
+  EXPECT_NEAR(MulDiv(90, space, sum), list_->GetColumn(3)->Width(), 1) << "the hidden column";
+  EXPECT_TRUE(ScreenIsRepainted(list_));
 }
