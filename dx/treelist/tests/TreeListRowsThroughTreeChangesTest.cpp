@@ -670,3 +670,81 @@ TEST_F(TreeListRowsThroughTreeChanges, SortWhileScrolledAndWhileEditing) {
   EXPECT_EQ(28, tl->GetAbsoluteIndex(edited));
   EXPECT_TRUE(ScreenIsRepainted(tl));
 }
+
+// Rows of different heights (row footers under last children, two-line rows) scrolled by keys,
+// the wheel and the top index in small and large steps: the pixels moved are those of the rows
+// that left, so the screen matches a full repaint after each step.
+TEST_F(TreeListRowsThroughTreeChanges, ScrollingRowsOfMixedHeightsMovesTheRightPixels) {
+  TTestTreeList* tl = MakeTreeList(300, 200);
+  tl->SetScrollBars(ssVertical);
+  tl->CreateColumnOf<>()->SetWidth(200);
+  tl->RowFooterLevels = true;
+  tl->SetShowRowFooter(true);
+  tl->SetShowGrid(true);
+  tl->SetOptionFlags(tl->OptionFlags() | dxtlo::RowSelect);
+  for (int i = 0; i < 12; ++i) {
+    TdxTreeListNode* n = AddText(tl, nullptr, ("root" + std::to_string(i)).c_str());
+    for (int c = 0; c < (i % 3) + 1; ++c)
+      AddText(tl, n, ("c" + std::to_string(i) + "." + std::to_string(c)).c_str());
+    n->SetExpanded(true);
+  }
+  tl->SetFocus();
+  Pump();
+  ASSERT_TRUE(ScreenIsRepainted(tl));
+  for (int i = 0; i < 14; ++i) {
+    Key(VK_DOWN);
+    ASSERT_TRUE(ScreenIsRepainted(tl)) << "down to row " << i + 1 << ", top " << tl->GetTopIndex();
+  }
+  for (int i = 0; i < 3; ++i) {
+    SimulateWheel(120, NodeCellPoint(tl, tl->TopVisibleNode()));
+    Pump();
+    ASSERT_TRUE(ScreenIsRepainted(tl)) << "wheel up " << i << ", top " << tl->GetTopIndex();
+  }
+  for (int top : {3, 5, 4, 1, 30, 0}) {
+    tl->SetTopIndex(top);
+    Pump();
+    ASSERT_TRUE(ScreenIsRepainted(tl)) << "top " << top;
+  }
+  Key(VK_NEXT);
+  EXPECT_TRUE(ScreenIsRepainted(tl)) << "page down";
+  Key(VK_PRIOR);
+  EXPECT_TRUE(ScreenIsRepainted(tl)) << "page up";
+}
+
+// A typed search ends when the focus moves on by a key, by a click or to another column, and the
+// row it highlighted is painted plain again.
+TEST_F(TreeListRowsThroughTreeChanges, FocusMovedAwayEndsTheTypedSearch) {
+  TTestTreeList* tl = MakeTreeList(300, 200);
+  tl->SetOptionFlags(tl->OptionFlags() & ~dxtlo::RowSelect & ~dxtlo::Editing);
+  tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::AutoSearch);
+  tl->CreateColumnOf<>()->SetWidth(120);
+  tl->CreateColumnOf<>()->SetWidth(120);
+  for (const char* t : {"apple", "banana", "berry", "cherry"}) AddText(tl, nullptr, t)->SetString(1, u"x");
+  tl->SetFocus();
+  Pump();
+  auto search = [&] {
+    Key(VK_HOME, 2);
+    Type(u"be");
+    ASSERT_TRUE(tl->IsSearching());
+    ASSERT_EQ("berry", Text(tl->FocusedNode()));
+  };
+  search();
+  Key(VK_DOWN);
+  EXPECT_FALSE(tl->IsSearching());
+  EXPECT_EQ("cherry", Text(tl->FocusedNode()));
+  EXPECT_TRUE(ScreenIsRepainted(tl));
+
+  search();
+  clock_->Advance(1000);
+  SimulateClick(TSimButton::Left, NodeCellPoint(tl, tl->GetAbsoluteNode(0)));
+  Pump();
+  EXPECT_FALSE(tl->IsSearching());
+  EXPECT_EQ("apple", Text(tl->FocusedNode()));
+  EXPECT_TRUE(ScreenIsRepainted(tl));
+
+  search();
+  tl->SetFocusedColumn(1);
+  EXPECT_FALSE(tl->IsSearching());
+  Pump();
+  EXPECT_TRUE(ScreenIsRepainted(tl));
+}
