@@ -579,4 +579,28 @@ TEST_F(TreeListBandsScrollAndSelectionLook, AutoWidthColumnSizingScalesTheOthers
   EXPECT_NEAR(space - MulDiv(w1, space, sum), n2, 1);
   EXPECT_NEAR(MulDiv(90, space, sum), list_->GetColumn(3)->Width(), 1) << "the hidden column";
   EXPECT_TRUE(ScreenIsRepainted(list_));
+  // The pointer leaves the header edge, and its sizing cursor with it.
+  SimulateMouseMove(At(5, 150));
+  Pump();
+}
+
+// A band moved to a higher index takes its columns along; bands copied from another list as a
+// whole keep every column in its band.
+TEST_F(TreeListBandsScrollAndSelectionLook, BandsMovedAndCopiedKeepTheirColumns) {
+  TTestTreeList* tl = MakeThreeBands();
+  tl->Bands()->Items(0)->SetIndex(2);
+  EXPECT_EQ("BCA", BandOrder(tl));
+  EXPECT_EQ("2 2 0 0 1", BandIndexes(tl));
+  Pump();
+  EXPECT_EQ("BCA", ShownBands(tl));
+
+  TTestTreeList* other = MakeThreeBands();
+  other->Bands()->Items(1)->SetCaption(u"Y");
+  other->Bands()->Items(1)->SetWidth(190);
+  tl->SetBands(other->Bands());
+  Pump();
+  EXPECT_EQ("AYC", BandOrder(tl));
+  EXPECT_EQ("2 2 0 0 1", BandIndexes(tl));
+  EXPECT_EQ("AYC", ShownBands(tl));
+  EXPECT_EQ(5u, DrawInfo(tl).Headers.size()) << "every column still shown";
 }

@@ -748,3 +748,29 @@ TEST_F(TreeListRowsThroughTreeChanges, FocusMovedAwayEndsTheTypedSearch) {
   Pump();
   EXPECT_TRUE(ScreenIsRepainted(tl));
 }
+
+// A change of the first option word leaves only the focused node selected and reports the count
+// once; the second word keeps the selection.
+TEST_F(TreeListRowsThroughTreeChanges, OptionChangeLeavesTheFocusedNodeSelected) {
+  TTestTreeList* tl = MakeTreeList(300, 200);
+  tl->CreateColumnOf<>()->SetWidth(200);
+  tl->StoresSelection = true;
+  tl->SetOptionFlags(tl->OptionFlags() | dxtlo::MultiSelect | dxtlo::ExtMultiSelect);
+  for (int i = 0; i < 6; ++i) AddText(tl, nullptr, ("r" + std::to_string(i)).c_str());
+  tl->SetFocus();
+  Pump();
+  tl->SelectRange(tl->GetAbsoluteNode(1), tl->GetAbsoluteNode(3));
+  tl->SetFocusedNode(tl->GetAbsoluteNode(4), 0, true);
+  Pump();
+  int changes = 0;
+  tl->OnSelectedCountChange = [&](TObject*) { ++changes; };
+  tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::ShowHourGlass);
+  EXPECT_EQ(3, tl->GetSelectedCount());
+  EXPECT_EQ(0, changes);
+  tl->SetOptionFlags(tl->OptionFlags() | dxtlo::DrawEndEllipsis);
+  ASSERT_EQ(1, tl->GetSelectedCount());
+  EXPECT_EQ(tl->GetAbsoluteNode(4), tl->GetSelectedNode(0));
+  EXPECT_EQ(1, changes);
+  Pump();
+  EXPECT_TRUE(ScreenIsRepainted(tl));
+}
