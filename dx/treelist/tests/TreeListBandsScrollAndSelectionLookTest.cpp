@@ -604,3 +604,43 @@ TEST_F(TreeListBandsScrollAndSelectionLook, BandsMovedAndCopiedKeepTheirColumns)
   EXPECT_EQ("AYC", ShownBands(tl));
   EXPECT_EQ(5u, DrawInfo(tl).Headers.size()) << "every column still shown";
 }
+
+// Copied text across bands moved and two header rows: fields in the visible order (header row by
+// header row, bands in screen order), an empty field for a caption turned off and for a text the
+// node lacks, nothing for a hidden column; selected rows copied in tree order after a sort.
+TEST_F(TreeListBandsScrollAndSelectionLook, CopiedTextFollowsBandsRowsAndSortedOrder) {
+  TTestTreeList* tl = MakeThreeBands();
+  tl->SetHeaderPanelRowCount(2);
+  tl->GetColumn(1)->SetRowIndex(1);
+  tl->GetColumn(3)->SetRowIndex(1);
+  TdxTreeListColumn* hidden = tl->CreateColumnOf<>();
+  hidden->SetCaption(u"c5");
+  hidden->SetBandIndex(0);
+  hidden->SetVisible(false);
+  tl->GetColumn(0)->SetDisableCaption(true);
+  tl->Bands()->Items(2)->SetIndex(0);  // C, A, B
+  for (int i = 0; i < 3; ++i) {
+    TdxTreeListNode* n = tl->GetAbsoluteNode(i);
+    for (int c : {1, 2, 3, 5}) n->SetString(c, n->GetString(0) + Utf8ToString("." + std::to_string(c)));
+  }
+  Pump();
+  String header;
+  tl->GetHeadersText(header);
+  EXPECT_EQ(u"c4\t\tc2\tc1\tc3\r\n", header);
+  String line;
+  tl->GetNodeText(tl->GetAbsoluteNode(1), line);
+  EXPECT_EQ(u"\ttwo\ttwo.2\ttwo.1\ttwo.3", line);
+
+  tl->StoresSelection = true;
+  tl->SetOptionFlags(tl->OptionFlags() | dxtlo::MultiSelect | dxtlo::ExtMultiSelect);
+  tl->GetAbsoluteNode(2)->SetSelected(true);  // "three" first, then "one"
+  tl->GetAbsoluteNode(0)->SetSelected(true);
+  tl->SortValue = [](TdxTreeListNode* Node, int, Variant& Value) { Value = Node->GetString(0); };
+  tl->SortNodes(-1, 0, true);  // two, three, one
+  TStringList copied;
+  tl->CopySelectedToStrings(&copied);
+  ASSERT_EQ(3, copied.Count());
+  EXPECT_EQ(header, copied.Strings(0));
+  EXPECT_EQ(u"\tthree\tthree.2\tthree.1\tthree.3", copied.Strings(1));
+  EXPECT_EQ(u"\tone\tone.2\tone.1\tone.3", copied.Strings(2));
+}
