@@ -644,3 +644,46 @@ TEST_F(TreeListBandsScrollAndSelectionLook, CopiedTextFollowsBandsRowsAndSortedO
   EXPECT_EQ(u"\tthree\tthree.2\tthree.1\tthree.3", copied.Strings(1));
   EXPECT_EQ(u"\tone\tone.2\tone.1\tone.3", copied.Strings(2));
 }
+
+// A column font colour and a cell handler's colours set on the shown list: the column's text takes
+// the font colour in a plain cell and the selection text colour in a selected one; a handler's
+// background colour fills the cell, and its text changes what is painted but not the data.
+TEST_F(TreeListBandsScrollAndSelectionLook, ColumnFontAndCellHandlerOnShownList) {
+  MakeList(3, 4, 80, [](TOnScreenTreeList* tl) {
+    tl->SetHighlightColor(clNavy);
+    tl->SetHighlightTextColor(clWhite);
+  });
+  TdxTreeListNode* focused = list_->GetAbsoluteNode(1);
+  TdxTreeListNode* plain = list_->GetAbsoluteNode(2);
+  list_->SetFocusedNode(focused, 1, true);
+  Pump();
+  auto count = [&](TdxTreeListNode* Node, int Column, TColor Colour) {
+    RECT r{};
+    list_->GetCellRect(Node, Column, r);
+    InflateRect(&r, -2, -2);
+    return CountColour(list_, r, ColorToColorRef(Colour));
+  };
+  list_->GetColumn(1)->Font()->SetColor(clRed);
+  Pump();
+  EXPECT_GT(count(plain, 1, clRed), 0) << "a plain cell's text in the column font colour";
+  EXPECT_EQ(0, count(focused, 1, clRed)) << "the selected cell's text keeps the selection colour";
+  EXPECT_GT(count(focused, 1, clWhite), 0);
+
+  list_->OnCustomDrawCell = [&](TObject*, TCanvas*, const RECT&, TdxTreeListNode* Node,
+                                TdxTreeListColumn* Column, bool, bool, bool, String& Text, TColor& Color,
+                                TFont*, TAlignment&, bool&) {
+    if (Node == plain && Column == list_->GetColumn(2)) {
+      Color = clYellow;
+      Text = u"painted";
+    }
+  };
+  list_->Invalidate();
+  Pump();
+  RECT r{};
+  list_->GetCellRect(plain, 2, r);
+  EXPECT_GT(count(plain, 2, clYellow), (r.right - r.left) * (r.bottom - r.top) / 3);
+  EXPECT_EQ(u"r2c2", plain->GetString(2));
+  String line;
+  list_->GetNodeText(plain, line);
+  EXPECT_EQ(u"r2c0\tr2c1\tr2c2", line);
+}
