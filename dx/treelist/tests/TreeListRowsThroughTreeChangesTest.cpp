@@ -774,3 +774,37 @@ TEST_F(TreeListRowsThroughTreeChanges, OptionChangeLeavesTheFocusedNodeSelected)
   Pump();
   EXPECT_TRUE(ScreenIsRepainted(tl));
 }
+
+// Rows added and deleted above the top row of a list scrolled into its middle, and the top row
+// itself deleted: the rows on screen stay, and the scroll bar follows the top row's new index.
+TEST_F(TreeListRowsThroughTreeChanges, ChangesAboveTheTopRowKeepTheScreen) {
+  TTestTreeList* tl = MakeTreeList(300, 150);
+  tl->SetScrollBars(ssVertical);
+  tl->CreateColumnOf<>()->SetWidth(200);
+  for (int i = 0; i < 30; ++i) AddText(tl, nullptr, ("r" + std::to_string(i)).c_str());
+  tl->SetTopIndex(10);
+  Pump();
+  auto check = [&](const char* Step, const char* Top) {
+    EXPECT_EQ(Top, Text(tl->TopVisibleNode())) << Step;
+    EXPECT_EQ(tl->GetTopIndex(), GetScrollPos(tl->Handle(), SB_VERT)) << Step;
+    EXPECT_TRUE(ScreenIsRepainted(tl)) << Step;
+  };
+  check("scrolled", "r10");
+  tl->Insert(tl->GetAbsoluteNode(2))->SetString(0, u"new");
+  Pump();
+  EXPECT_EQ(11, tl->GetTopIndex());
+  check("added above", "r10");
+  delete tl->GetAbsoluteNode(0);
+  delete tl->GetAbsoluteNode(0);
+  Pump();
+  EXPECT_EQ(9, tl->GetTopIndex());
+  check("deleted above", "r10");
+  delete tl->TopVisibleNode();
+  Pump();
+  check("top deleted", "r9");
+  TdxTreeListNode* child = AddText(tl, tl->GetAbsoluteNode(3), "child");
+  tl->GetAbsoluteNode(3)->SetExpanded(true);
+  Pump();
+  EXPECT_EQ(child, tl->GetAbsoluteNode(4));
+  check("expanded above", "r9");
+}
