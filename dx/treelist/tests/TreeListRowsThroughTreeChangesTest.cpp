@@ -808,3 +808,48 @@ TEST_F(TreeListRowsThroughTreeChanges, ChangesAboveTheTopRowKeepTheScreen) {
   EXPECT_EQ(child, tl->GetAbsoluteNode(4));
   check("expanded above", "r9");
 }
+
+// Hot tracking: the cursor a handler gives over a cell lasts while the pointer is there; leaving
+// the cell restores the control's own cursor, also one the program set meanwhile.
+TEST_F(TreeListRowsThroughTreeChanges, HotTrackCursorReturnsToTheControlsCursor) {
+  TTestTreeList* tl = MakeTreeList(300, 200);
+  tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::HotTrack);
+  tl->CreateColumnOf<>()->SetWidth(200);
+  for (int i = 0; i < 4; ++i) AddText(tl, nullptr, ("r" + std::to_string(i)).c_str());
+  Pump();
+  TdxTreeListNode* hot = tl->GetAbsoluteNode(1);
+  tl->OnHotTrackNode = [&](TObject*, const TdxTreeListHotTrackInfo& Info, TCursor& Cursor) {
+    if (Info.Node == hot) Cursor = crHandPoint;
+  };
+  auto moveTo = [&](TdxTreeListNode* Node) {
+    SimulateMouseMove(NodeCellPoint(tl, Node));
+    Pump();
+  };
+  moveTo(tl->GetAbsoluteNode(0));
+  EXPECT_EQ(crDefault, tl->Cursor());
+  moveTo(hot);
+  EXPECT_EQ(crHandPoint, tl->Cursor());
+  EXPECT_EQ(hot, tl->HotTrackInfo().Node);
+  moveTo(tl->GetAbsoluteNode(2));
+  EXPECT_EQ(crDefault, tl->Cursor());
+
+  moveTo(hot);
+  tl->SetCursor(crCross);  // the program's own cursor, set while the hand shows
+  moveTo(tl->GetAbsoluteNode(3));
+  EXPECT_EQ(crCross, tl->Cursor());
+  moveTo(hot);
+  EXPECT_EQ(crHandPoint, tl->Cursor());
+  moveTo(tl->GetAbsoluteNode(0));
+  EXPECT_EQ(crCross, tl->Cursor());
+
+  // The hot node deleted under the pointer: nothing refers to it, the cursor is the control's.
+  moveTo(hot);
+  delete hot;
+  hot = nullptr;
+  EXPECT_EQ(nullptr, tl->HotTrackInfo().Node);
+  moveTo(tl->GetAbsoluteNode(0));
+  EXPECT_EQ(crCross, tl->Cursor());
+  Pump();
+  SimulateMouseMove({1020, 760});
+  Pump();
+}
