@@ -687,3 +687,47 @@ TEST_F(TreeListBandsScrollAndSelectionLook, ColumnFontAndCellHandlerOnShownList)
   list_->GetNodeText(plain, line);
   EXPECT_EQ(u"r2c0\tr2c1\tr2c2", line);
 }
+
+// The horizontal bar of a list with a left fixed band measures only the scrollable bands: its page
+// is the area between the fixed band and the edge, its range their width, its position LeftCoord;
+// both bars follow a band fixed and a column widened on the shown list.
+TEST_F(TreeListBandsScrollAndSelectionLook, ScrollBarsMeasureTheScrollableBands) {
+  MakeList(6, 30, 100, [](TOnScreenTreeList* tl) {
+    tl->SetDefaultLayout(false);
+    tl->SetShowBands(true);
+    tl->Bands()->Add();
+    for (int i = 0; i < 6; ++i) tl->GetColumn(i)->SetBandIndex(i < 2 ? 0 : 1);
+  });
+  auto barAgrees = [&](const char* Step) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(list_->Handle(), SB_HORZ, &info)) << Step;
+    EXPECT_EQ(list_->GetScrollableAreaWidth(), static_cast<int>(info.nPage)) << Step;
+    EXPECT_EQ(list_->GetScrollableBandsWidth() - 1, info.nMax) << Step;
+    EXPECT_EQ(list_->LeftCoord(), info.nPos) << Step;
+    SCROLLINFO vert{};
+    vert.cbSize = sizeof(vert);
+    vert.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(list_->Handle(), SB_VERT, &vert)) << Step;
+    EXPECT_EQ(list_->FullVisibleRowCount(), static_cast<int>(vert.nPage)) << Step;
+    EXPECT_EQ(29, vert.nMax) << Step;
+    EXPECT_EQ(list_->GetTopIndex(), vert.nPos) << Step;
+  };
+  barAgrees("no fixed band");
+  list_->Bands()->Items(0)->SetFixed(bfLeft);
+  Pump();
+  const TdxTreeListDrawInfo info = DrawInfo(list_);
+  ASSERT_TRUE(info.HasLeftFixed);
+  EXPECT_EQ(list_->GetBandWidth(0), info.LeftFixedArea.right - info.LeftFixedArea.left);
+  barAgrees("left band fixed");
+  list_->SetLeftCoord(100000);
+  list_->SetTopIndex(7);
+  Pump();
+  barAgrees("scrolled to the right");
+  EXPECT_EQ(list_->GetScrollableBandsWidth() - list_->GetScrollableAreaWidth(), list_->LeftCoord());
+  list_->GetColumn(5)->SetWidth(160);
+  Pump();
+  barAgrees("a scrolling column widened");
+  EXPECT_TRUE(ScreenIsRepainted(list_));
+}
