@@ -853,3 +853,34 @@ TEST_F(TreeListRowsThroughTreeChanges, HotTrackCursorReturnsToTheControlsCursor)
   SimulateMouseMove({1020, 760});
   Pump();
 }
+
+// Dotted tree lines scrolled sideways and down by odd and even distances: the screen matches a
+// full repaint, the dots on their screen grid.
+TEST_F(TreeListRowsThroughTreeChanges, DottedTreeLinesScrolledByOddDistances) {
+  TTestTreeList* tl = MakeTreeList(200, 150);
+  tl->SetScrollBars(ssBoth);
+  tl->SetShowLines(true);
+  tl->SetTreeLineStyle(tlDot);
+  tl->SetTreeLineColor(clRed);
+  tl->SetOptionFlags(tl->OptionFlags() | dxtlo::RowSelect);
+  tl->CreateColumnOf<>()->SetWidth(400);
+  for (int i = 0; i < 8; ++i) {
+    TdxTreeListNode* n = AddText(tl, nullptr, ("root" + std::to_string(i)).c_str());
+    for (int c = 0; c < 3; ++c) AddText(tl, AddText(tl, n, "child"), "leaf");
+    n->Expand(true);
+  }
+  Pump();
+  ASSERT_TRUE(ScreenIsRepainted(tl));
+  ASSERT_GT(CountColour(tl, RECT{0, 0, 60, 150}, RGB(255, 0, 0)), 20) << "dotted lines drawn";
+  for (int left : {1, 4, 7, 6, 3, 0}) {
+    tl->SetLeftCoord(left);
+    Pump();
+    ASSERT_EQ(left, tl->LeftCoord());
+    EXPECT_TRUE(ScreenIsRepainted(tl)) << "left " << left;
+  }
+  for (int top : {1, 4, 5, 2}) {
+    tl->SetTopIndex(top);
+    Pump();
+    EXPECT_TRUE(ScreenIsRepainted(tl)) << "top " << top;
+  }
+}
