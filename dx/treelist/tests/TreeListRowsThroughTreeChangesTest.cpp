@@ -884,3 +884,47 @@ TEST_F(TreeListRowsThroughTreeChanges, DottedTreeLinesScrolledByOddDistances) {
     EXPECT_TRUE(ScreenIsRepainted(tl)) << "top " << top;
   }
 }
+
+// A parent whose only child is deleted becomes a leaf that may carry row footers itself: it is
+// measured again, and so is the node before a last child added or moved away.
+TEST_F(TreeListRowsThroughTreeChanges, ParentLeftWithoutChildrenIsMeasuredAgain) {
+  TTestTreeList* tl = MakeTreeList(300, 200);
+  tl->CreateColumnOf<>();
+  tl->RowFooterLevels = true;
+  tl->SetShowRowFooter(true);
+  TdxTreeListNode* r = AddText(tl, nullptr, "R");
+  TdxTreeListNode* x = AddText(tl, r, "X");
+  TdxTreeListNode* a = AddText(tl, r, "A");
+  TdxTreeListNode* a1 = AddText(tl, a, "A1");
+  r->SetExpanded(true);
+  a->SetExpanded(true);
+  Pump();
+  const int h = tl->DefaultRowHeight();
+  const int withChildren = tl->GetRowHeight(a, h);
+  ASSERT_EQ(0, tl->GetRowFooterCount(a));
+  delete a1;
+  ASSERT_GT(tl->GetRowFooterCount(a), 0) << "R's last child, now without children";
+  EXPECT_EQ(tl->GetRowHeight(a, h, true), tl->GetRowHeight(a, h));
+  EXPECT_GT(tl->GetRowHeight(a, h), withChildren);
+  Pump();
+  const TdxTreeListDrawInfo info = DrawInfo(tl);
+  ASSERT_NE(nullptr, info.FindRow(a));
+  EXPECT_EQ(tl->GetRowHeight(a, h, true), info.FindRow(a)->Height);
+  EXPECT_TRUE(ScreenIsRepainted(tl));
+  // A child added under A, collapsed, takes A's footers away; a child added after A takes them.
+  a->SetExpanded(false);
+  Pump();
+  AddText(tl, a, "A2");
+  EXPECT_EQ(0, tl->GetRowFooterCount(a));
+  EXPECT_EQ(tl->GetRowHeight(a, h, true), tl->GetRowHeight(a, h));
+  Pump();
+  EXPECT_TRUE(ScreenIsRepainted(tl));
+  delete a->GetFirstChild();
+  EXPECT_EQ(tl->GetRowHeight(a, h, true), tl->GetRowHeight(a, h));
+  TdxTreeListNode* b = AddText(tl, r, "B");
+  EXPECT_EQ(tl->GetRowHeight(a, h, true), tl->GetRowHeight(a, h));
+  EXPECT_EQ(tl->GetRowHeight(b, h, true), tl->GetRowHeight(b, h));
+  Pump();
+  EXPECT_TRUE(ScreenIsRepainted(tl));
+  (void)x;
+}
