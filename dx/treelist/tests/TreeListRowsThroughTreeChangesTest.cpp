@@ -928,3 +928,33 @@ TEST_F(TreeListRowsThroughTreeChanges, ParentLeftWithoutChildrenIsMeasuredAgain)
   EXPECT_TRUE(ScreenIsRepainted(tl));
   (void)x;
 }
+
+// Sorting and moving children change which child is last: the row footers go with the last child.
+TEST_F(TreeListRowsThroughTreeChanges, RowFootersFollowSortsAndMoves) {
+  TTestTreeList* tl = MakeTreeList(300, 200);
+  tl->CreateColumnOf<>();
+  tl->RowFooterLevels = true;
+  tl->SetShowRowFooter(true);
+  tl->SortValue = [](TdxTreeListNode* Node, int, Variant& Value) { Value = Node->GetString(0); };
+  TdxTreeListNode* r = AddText(tl, nullptr, "R");
+  for (const char* t : {"c", "a", "b"}) AddText(tl, r, t);
+  r->SetExpanded(true);
+  AddText(tl, nullptr, "S");
+  Pump();
+  const int h = tl->DefaultRowHeight();
+  auto fresh = [&](const char* Step) {
+    for (int i = 0; i < tl->GetAbsoluteCount(); ++i) {
+      TdxTreeListNode* n = tl->GetAbsoluteNode(i);
+      EXPECT_EQ(tl->GetRowHeight(n, h, true), tl->GetRowHeight(n, h)) << Step << " " << Text(n);
+    }
+    Pump();
+    EXPECT_TRUE(ScreenIsRepainted(tl)) << Step;
+  };
+  fresh("built");
+  tl->SortNodes(-1, 0, false);
+  EXPECT_EQ("R a b c S", Rows(tl));
+  fresh("sorted");
+  r->GetItem(0)->MoveTo(r, natlAddChild);  // "a" to the end
+  EXPECT_EQ("R b c a S", Rows(tl));
+  fresh("moved");
+}
