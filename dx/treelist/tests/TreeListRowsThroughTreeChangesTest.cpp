@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "dx/treelist/tests/dxTreeListTestSupport.h"
+#include "platform/forms/StdCtrls.h"
 #include "platform/win/ScrollBars.h"
 
 namespace {
@@ -957,4 +958,46 @@ TEST_F(TreeListRowsThroughTreeChanges, RowFootersFollowSortsAndMoves) {
   r->GetItem(0)->MoveTo(r, natlAddChild);  // "a" to the end
   EXPECT_EQ("R b c a S", Rows(tl));
   fresh("moved");
+}
+
+// Selected rows of a list whose cell editor has the focus look focused; when the focus leaves
+// the editor for another control they take the hidden-selection look at once, and back.
+TEST_F(TreeListRowsThroughTreeChanges, SelectionLookFollowsTheEditorsFocus) {
+  TTestTreeList* tl = MakeTreeList(300, 150);
+  tl->SetOptionFlags((tl->OptionFlags() & ~dxtlo::RowSelect) | dxtlo::Editing | dxtlo::MultiSelect |
+                     dxtlo::ExtMultiSelect);
+  tl->SetHideSelection(false);
+  tl->SetHighlightColor(clRed);
+  tl->SetHideSelectionColor(clLime);
+  tl->StoresSelection = true;
+  tl->CreateColumnOf<>()->SetWidth(120);
+  tl->CreateColumnOf<>()->SetWidth(120);
+  for (int i = 0; i < 5; ++i) AddText(tl, nullptr, ("r" + std::to_string(i)).c_str());
+  auto* other = new TEdit(tl->Parent());
+  other->SetParent(tl->Parent());
+  other->SetBounds(0, 160, 80, 20);
+  tl->SetFocus();
+  Pump();
+  tl->SelectRange(tl->GetAbsoluteNode(1), tl->GetAbsoluteNode(3));
+  tl->SetFocusedNode(tl->GetAbsoluteNode(3), 1, true);
+  Pump();
+  Key(VK_F2);
+  ASSERT_EQ(tsEditing, tl->State());
+  auto rowColour = [&](int Row, COLORREF Colour) {
+    RECT r{};
+    tl->GetCellRect(tl->GetAbsoluteNode(Row), 0, r);
+    r.left = r.right - 30;
+    InflateRect(&r, -2, -2);
+    return CountColour(tl, r, Colour) * 2 > (r.right - r.left) * (r.bottom - r.top);
+  };
+  EXPECT_TRUE(rowColour(1, RGB(255, 0, 0))) << "the editor has the focus";
+  other->SetFocus();
+  Pump();
+  EXPECT_TRUE(rowColour(1, RGB(0, 255, 0))) << "the focus elsewhere";
+  EXPECT_TRUE(rowColour(2, RGB(0, 255, 0)));
+  EXPECT_TRUE(ScreenIsRepainted(tl));
+  tl->SetFocus();
+  Pump();
+  EXPECT_TRUE(rowColour(1, RGB(255, 0, 0)));
+  EXPECT_TRUE(ScreenIsRepainted(tl));
 }
