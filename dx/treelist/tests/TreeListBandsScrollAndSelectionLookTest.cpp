@@ -731,3 +731,27 @@ TEST_F(TreeListBandsScrollAndSelectionLook, ScrollBarsMeasureTheScrollableBands)
   barAgrees("a scrolling column widened");
   EXPECT_TRUE(ScreenIsRepainted(list_));
 }
+
+// A band fixed right goes to the last place with its columns and stays at the right edge while
+// the others scroll under it.
+TEST_F(TreeListBandsScrollAndSelectionLook, RightFixedBandStaysAtTheEdge) {
+  TTestTreeList* tl = MakeThreeBands(400, 200);
+  tl->SetFixedBandLineColor(clRed);
+  tl->Bands()->Items(0)->SetFixed(bfRight);
+  Pump();
+  EXPECT_EQ("BCA", BandOrder(tl));
+  EXPECT_EQ("NNR", Fixes(tl));
+  EXPECT_EQ("2 2 0 0 1", BandIndexes(tl));
+  TdxTreeListDrawInfo info = DrawInfo(tl);
+  ASSERT_TRUE(info.HasRightFixed);
+  EXPECT_EQ(400, info.RightFixedArea.right);
+  EXPECT_EQ(RGB(255, 0, 0), Pixel(tl, info.RightFixedArea.left, info.Areas.Rows.top + 2));
+  const RECT fixedBefore = info.Bands.back().Rect;
+  tl->SetLeftCoord(40);  // of at most 300 - 250
+  Pump();
+  EXPECT_EQ(40, tl->LeftCoord());
+  info = DrawInfo(tl);
+  EXPECT_EQ(fixedBefore.left, info.Bands.back().Rect.left) << "the fixed band does not move";
+  EXPECT_EQ("BCA", ShownBands(tl));
+  EXPECT_TRUE(ScreenIsRepainted(tl));
+}
