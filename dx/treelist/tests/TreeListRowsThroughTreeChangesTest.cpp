@@ -1001,3 +1001,28 @@ TEST_F(TreeListRowsThroughTreeChanges, SelectionLookFollowsTheEditorsFocus) {
   EXPECT_TRUE(rowColour(1, RGB(255, 0, 0)));
   EXPECT_TRUE(ScreenIsRepainted(tl));
 }
+
+// The focused column's absolute index, asked before and after the columns are reordered, hidden
+// or freed, always names the column at the focused visible place.
+TEST_F(TreeListRowsThroughTreeChanges, FocusedColumnIndexFollowsColumnChanges) {
+  TTestTreeList* tl = MakeColumnsABC();
+  tl->SetOptionFlags(tl->OptionFlags() & ~dxtlo::RowSelect);
+  tl->CreateColumnOf<>()->SetCaption(u"D");
+  tl->SetFocusedNode(tl->GetFirstNode(), 1, true);
+  Pump();
+  auto agrees = [&](const char* Step) {
+    EXPECT_EQ(tl->GetAbsoluteColumnIndex(tl->GetFocusedColumn()), tl->GetFocusedColumnAbsoluteIndex())
+        << Step;
+  };
+  agrees("focused");
+  tl->GetColumn(1)->SetIndex(3);  // B to the end
+  Pump();
+  agrees("moved");
+  tl->GetColumn(0)->SetVisible(false);
+  Pump();
+  agrees("hidden");
+  delete tl->GetColumn(2);
+  Pump();
+  agrees("freed");
+  EXPECT_LT(tl->GetFocusedColumn(), tl->GetVisibleColumnCount());
+}
