@@ -755,3 +755,35 @@ TEST_F(TreeListBandsScrollAndSelectionLook, RightFixedBandStaysAtTheEdge) {
   EXPECT_EQ("BCA", ShownBands(tl));
   EXPECT_TRUE(ScreenIsRepainted(tl));
 }
+
+// Moving the focus across the columns with the keys beside a left fixed band: each focused cell
+// is scrolled fully into the area the fixed band leaves, never under it.
+TEST_F(TreeListBandsScrollAndSelectionLook, FocusedCellsScrollBesideAFixedBand) {
+  TTestTreeList* tl = MakeThreeBands(400, 200);
+  tl->SetOptionFlags(tl->OptionFlags() & ~dxtlo::RowSelect);
+  tl->Bands()->Items(0)->SetFixed(bfLeft);
+  tl->SetFocusedNode(tl->GetFirstNode(), 0, true);
+  tl->SetFocus();
+  Pump();
+  auto cellShown = [&](const std::string& Step) {
+    const TdxTreeListDrawInfo info = DrawInfo(tl);
+    RECT cell{};
+    tl->GetCellRect(tl->FocusedNode(), tl->GetFocusedColumn(), cell);
+    const bool fixed = tl->GetColumn(tl->GetAbsoluteColumnIndex(tl->GetFocusedColumn()))->BandIndex() == 0;
+    const int left = fixed ? info.Areas.Rows.left : info.ScrollableArea.left;
+    EXPECT_GE(cell.left, left) << Step;
+    EXPECT_LE(cell.right, info.ScrollableArea.right) << Step;
+  };
+  for (int i = 1; i <= 4; ++i) {
+    Key(VK_RIGHT);
+    ASSERT_EQ(i, tl->GetFocusedColumn());
+    cellShown("right to " + std::to_string(i));
+  }
+  EXPECT_EQ(50, tl->LeftCoord());
+  for (int i = 3; i >= 0; --i) {
+    Key(VK_LEFT);
+    ASSERT_EQ(i, tl->GetFocusedColumn());
+    cellShown("left to " + std::to_string(i));
+  }
+  EXPECT_TRUE(ScreenIsRepainted(tl));
+}
