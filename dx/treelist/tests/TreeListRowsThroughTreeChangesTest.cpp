@@ -427,8 +427,7 @@ TEST_F(TreeListRowsThroughTreeChanges, RangesFollowTheRowsShown) {
   tl->SelectRange(tl->GetAbsoluteNode(4), tl->GetAbsoluteNode(2));
   EXPECT_EQ("r2 r3 r4", selected());
   EXPECT_EQ(1, changes);
-  EXPECT_EQ(std::string::npos, selected().find("child"));
-  (void)hidden;
+  EXPECT_FALSE(hidden->GetSelected()) << "the child under collapsed r3 is no row of the range";
 
   tl->ClearSelection();
   roots[1]->SetExpanded(true);  // r3 shows its child now
@@ -894,7 +893,7 @@ TEST_F(TreeListRowsThroughTreeChanges, ParentLeftWithoutChildrenIsMeasuredAgain)
   tl->RowFooterLevels = true;
   tl->SetShowRowFooter(true);
   TdxTreeListNode* r = AddText(tl, nullptr, "R");
-  TdxTreeListNode* x = AddText(tl, r, "X");
+  AddText(tl, r, "X");
   TdxTreeListNode* a = AddText(tl, r, "A");
   TdxTreeListNode* a1 = AddText(tl, a, "A1");
   r->SetExpanded(true);
@@ -927,7 +926,6 @@ TEST_F(TreeListRowsThroughTreeChanges, ParentLeftWithoutChildrenIsMeasuredAgain)
   EXPECT_EQ(tl->GetRowHeight(b, h, true), tl->GetRowHeight(b, h));
   Pump();
   EXPECT_TRUE(ScreenIsRepainted(tl));
-  (void)x;
 }
 
 // Sorting and moving children change which child is last: the row footers go with the last child.
