@@ -849,6 +849,15 @@ TEST_F(TreeListRowsThroughTreeChanges, HotTrackCursorReturnsToTheControlsCursor)
   EXPECT_EQ(nullptr, tl->HotTrackInfo().Node);
   moveTo(tl->GetAbsoluteNode(0));
   EXPECT_EQ(crCross, tl->Cursor());
+
+  // Hot tracking switched off while a handler's cursor shows: the control's own cursor is back.
+  hot = tl->GetAbsoluteNode(1);
+  moveTo(hot);
+  ASSERT_EQ(crHandPoint, tl->Cursor());
+  tl->SetOptionFlagsEx(tl->OptionFlagsEx() & ~dxtlox::HotTrack);
+  moveTo(tl->GetAbsoluteNode(2));
+  EXPECT_EQ(crCross, tl->Cursor());
+  EXPECT_EQ(nullptr, tl->HotTrackInfo().Node);
   Pump();
   SimulateMouseMove({1020, 760});
   Pump();
