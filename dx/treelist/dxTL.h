@@ -969,6 +969,7 @@ class TCustomdxTreeList : public TCustomdxContainer {
   TdxTreeListNode* dragNode_ = nullptr;
   TdxTreeListHotTrackInfo hotTrack_;
   TCursor normalCursor_ = crDefault;
+  TCursor hotTrackCursor_ = crDefault;  // the cursor hot tracking last gave the control
 
   // Header, band and node drags and their feedback.
   int draggedBand_ = -1, pressedBand_ = -1;

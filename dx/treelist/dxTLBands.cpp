@@ -30,8 +30,10 @@ TdxTreeListBand::TdxTreeListBand(TCollection* Collection) : TCollectionItem(Coll
 TdxTreeListBand::~TdxTreeListBand() {
   TCustomdxTreeListControl* tl = GetTreeList();
   // Structural changes run inside update brackets, so a band freed in one still hands its place
-  // on; only a control going away, or reading its bands from a form, keeps the columns' numbers.
-  if (tl && !tl->IsDestroying() && !tl->IsLoading()) {
+  // on; only a control going away, reading its bands from a form, or having them replaced as a
+  // whole by a copy keeps the columns' numbers.
+  auto* bands = dynamic_cast<TdxTreeListBands*>(Collection());
+  if (tl && !tl->IsDestroying() && !tl->IsLoading() && !(bands && bands->assigning_)) {
     int index = Index();
     for (TdxTreeListColumn* c : tl->columns_) {
       if (c->bandIndex_ == index)
@@ -179,6 +181,27 @@ TdxTreeListBands::TdxTreeListBands(TCustomdxTreeListControl* TreeList, TClass It
     : TCollection(ItemClass), treeList_(TreeList) {}
 
 TPersistent* TdxTreeListBands::GetOwner() { return treeList_; }
+
+void TdxTreeListBands::Assign(TPersistent* Source) {
+  // The copies take the places of the bands they replace, so each column stays in the band now at
+  // its index; only columns of places the copy does not have are left without a band.
+  assigning_ = true;
+  try {
+    TCollection::Assign(Source);
+  } catch (...) {
+    assigning_ = false;
+    throw;
+  }
+  assigning_ = false;
+  if (!treeList_) return;
+  bool dropped = false;
+  for (TdxTreeListColumn* c : treeList_->columns_)
+    if (c->bandIndex_ >= Count()) {
+      c->bandIndex_ = -1;
+      dropped = true;
+    }
+  if (dropped && !treeList_->IsLoading()) treeList_->BandsChanged();
+}
 
 TdxTreeListBand* TdxTreeListBands::Add() {
   BeginUpdate();

@@ -78,6 +78,7 @@ class TdxTreeListBands : public TCollection {
   // The new band is announced once it is whole.
   TdxTreeListBand* Add();
   TdxTreeListBand* Items(int Index) const { return static_cast<TdxTreeListBand*>(TCollection::Items(Index)); }
+  void Assign(TPersistent* Source) override;
   TPersistent* GetOwner() override;
   TCustomdxTreeListControl* TreeList() const { return treeList_; }
 
@@ -93,5 +94,7 @@ class TdxTreeListBands : public TCollection {
 
  private:
   void NormaliseFixedBands();
+  friend class TdxTreeListBand;
   TCustomdxTreeListControl* treeList_;
+  bool assigning_ = false;  // bands replaced as a whole: columns keep their band numbers
 };

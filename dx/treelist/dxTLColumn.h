@@ -174,6 +174,7 @@ class TdxTreeListColumn : public TComponent {
  private:
   friend class TCustomdxTreeListControl;
   friend class TdxTreeListBand;
+  friend class TdxTreeListBands;
   int UnsetWidth();
   static constexpr Byte kAlignment = 1, kCaption = 2, kReadOnly = 4, kWidth = 8, kColor = 16, kFont = 32,
                         kMaxLength = 64;

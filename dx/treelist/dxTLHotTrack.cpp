@@ -55,7 +55,22 @@ void TCustomdxTreeList::InvalidateHotTrack(const TdxTreeListHotTrackInfo& Info) 
 
 void TCustomdxTreeList::DoHotTrack(const TdxTreeListHitInfo& Hit) {
   TrackClearFilterButton(Hit);
-  if (!IsHotTrackCell() && !IsFilterActive()) return;
+  // A cursor the program gave the control since hot tracking last set one is its normal cursor:
+  // leaving a hot cell returns to it instead of to an older one.
+  if (Cursor() != hotTrackCursor_) normalCursor_ = hotTrackCursor_ = Cursor();
+  if (!IsHotTrackCell() && !IsFilterActive()) {
+    // Hot tracking switched off: the hot look and a handler's cursor it left go with it.
+    if (hotTrack_.Node || hotTrack_.Column >= 0) {
+      const TdxTreeListHotTrackInfo old = hotTrack_;
+      hotTrack_ = {};
+      InvalidateHotTrack(old);
+    }
+    if (Cursor() != normalCursor_) {
+      hotTrackCursor_ = normalCursor_;
+      SetCursor(normalCursor_);
+    }
+    return;
+  }
   TdxTreeListHotTrackInfo info;
   TCursor cursor = normalCursor_;
   int part = 0;
@@ -78,6 +93,7 @@ void TCustomdxTreeList::DoHotTrack(const TdxTreeListHitInfo& Hit) {
   const TWeakComponent<TCustomdxTreeList> self(this);
   DoHotTrackNode(info, cursor);
   if (!self) return;  // the handler freed the control
+  hotTrackCursor_ = cursor;
   if (cursor != Cursor()) SetCursor(cursor);
   InvalidateHotTrack(old);
   InvalidateHotTrack(info);

@@ -42,6 +42,10 @@ void TCustomdxTreeList::RenumberRows(int From) {
 }
 
 void TCustomdxTreeList::ApplyCacheAddition(TdxTreeListNode* Node) {
+  // Row footers move to the new last child: from the sibling before it, or from the parent that
+  // had no children until now (also when the new child is hidden under it).
+  TdxTreeListNode* parent = Node->Parent();
+  if (parent && Node->IsLast()) ResetRowHeightsOf(parent->GetCount() > 1 ? Node->GetPrevSibling() : parent);
   if (!Node->IsVisible()) return;
   // The row the node takes is the row of whatever follows its subtree in tree order.
   TdxTreeListNode* follower = nullptr;
@@ -50,9 +54,6 @@ void TCustomdxTreeList::ApplyCacheAddition(TdxTreeListNode* Node) {
   if (row < 0) row = static_cast<int>(rows_.size());
   rows_.insert(rows_.begin() + row, Node);
   RenumberRows(row);
-  // Row footers move to the new last child.
-  TdxTreeListNode* parent = Node->Parent();
-  if (parent && Node->IsLast() && parent->GetCount() > 1) ResetRowHeightsOf(Node->GetPrevSibling());
 }
 
 void TCustomdxTreeList::ApplyCacheRemoval(TdxTreeListNode* Node) {
@@ -299,10 +300,20 @@ void TCustomdxTreeList::DoDeletion(TdxTreeListNode* Node, TdxTreeListNode* Prior
   if (hotTrack_.Node == Node) hotTrack_ = {};
   ForgetEditCell();
   DoHideEditor(false);
-  // The sibling that is now last carries the row footers the deleted node had.
-  if (IsLast && Prior && Prior->Parent() == Node->Parent() && Prior != Node->Parent())
-    ResetRowHeightsOf(Prior);
-  if (pendingWasVisible_ && lockCount_ == 0) UpdateNodeCache(Node, true);
+  // The sibling that is now last, or the parent left without children, carries the row footers
+  // the deleted node had.
+  if (IsLast && Prior) ResetRowHeightsOf(Prior);
+  if (pendingWasVisible_ && lockCount_ == 0) {
+    UpdateNodeCache(Node, true);
+    // As after a collapse, the rows left still fill the last page: a list scrolled to its end
+    // comes back up, and the scroll bar keeps showing the top row the rows area shows.
+    TdxTreeListNode* top = top_;
+    ClampScrollPositions();
+    if (top_ != top) {
+      topMoved = true;
+      if (!Refocus) NodeChanged(top_, true);
+    }
+  }
   if (Refocus) {
     TdxTreeListNode* anchor = topMoved ? top_ : focusMoved ? focused_ : Prior ? Prior : Next;
     if (anchor) NodeChanged(anchor, true);
