@@ -33,7 +33,11 @@ void TDoublesFIOForm::ToolButton4Click(TObject*) { ExportGridAndOpen(dxDBGrid1, 
 // The main list goes to the first card of the name, when the list (as filtered) holds one.
 void TDoublesFIOForm::ToolButton2Click(TObject*) {
   TDataSet* doubles = DataModule2->Doubles;
-  auto text = [doubles](const char16_t* field) { return Variant(doubles->FieldByName(field)->AsString()); };
+  // A part the name lacks stays Null: as text it would match no card that lacks it too.
+  auto text = [doubles](const char16_t* field) {
+    TField* f = doubles->FieldByName(field);
+    return f->IsNull() ? Null() : Variant(f->AsString());
+  };
   DataModule2->OPEOPLE_LIST->Locate(u"FSTNAME;SECNAME;LASTNAME",
                                     VarArrayOf({text(u"FSTNAME"), text(u"SECNAME"), text(u"LASTNAME")}),
                                     {loCaseInsensitive, loPartialKey});
