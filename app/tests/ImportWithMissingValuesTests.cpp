@@ -1,0 +1,56 @@
+// The import of rows that lack values an office often leaves out (patronymic, birth date, end date,
+// kind of training), and of texts that a search pattern would read as wildcards.
+#include "app/ImportMatch.h"
+#include "app/PeopleDlg.h"
+#include "app/ReferenceDlg.h"
+#include "app/tests/TransferTestSupport.h"
+
+namespace {
+
+using ImportWithMissingValuesTest = ImportTest;
+
+// A person without patronymic and birth date is asked for once; the card made then is the one the
+// next row and the next reading of the same workbook find, with no second card and no second course.
+TEST_F(ImportWithMissingValuesTest, PersonWithoutPatronymicOrBirthDateIsAskedForOnce) {
+  const std::vector<std::string> undated = {
+      "Новикова", "Мария", "", "женский", "", "инженер", "Администрация района", "Курсы", "Первая", ""};
+  const std::vector<std::string> dated = {
+      "Новикова", "Мария",  "",          "женский", "", "инженер", "Администрация района",
+      "Курсы",    "Вторая", "01.02.2025"};
+  StageRows({undated, dated});
+  ThenClose<TPeopleDlg>(mrOk, 1);
+  Import();
+  EXPECT_EQ(shown, std::vector<std::string>{"TPeopleDlg"});
+  EXPECT_EQ(Staged("NOTE"), (std::vector<std::string>{"OK", "OK"}));
+  ASSERT_EQ(Rows("select O_PEOPLEID from O_PEOPLE where FSTNAME = 'Новикова'").size(), 1u);
+  const std::string card = Rows("select O_PEOPLEID from O_PEOPLE where FSTNAME = 'Новикова'")[0];
+
+  StageRows({undated, dated});
+  Import();
+  EXPECT_TRUE(shown.empty()) << shown.size() << " dialogs, the first " << (shown.empty() ? "" : shown[0]);
+  EXPECT_EQ(Staged("NOTE"), (std::vector<std::string>{"OK", "OK"}));
+  EXPECT_EQ(Rows("select O_PEOPLEID from O_PEOPLE where FSTNAME = 'Новикова'").size(), 1u);
+  EXPECT_EQ(Rows("select PROGNAME from O_EDU where O_PEOPLEID = " + card + " order by PROGNAME"),
+            (std::vector<std::string>{"Вторая", "Первая"}));
+}
+
+// A kind of training written as nothing or as a pattern character is not found among the recorded
+// synonyms by accident: the user is asked, and Cancel stops the import with the row unmarked.
+TEST_F(ImportWithMissingValuesTest, EmptyOrPatternKindOfTrainingIsAskedFor) {
+  Exec(
+      "insert into M_KATEDUSYNONYM (M_KATEDUID, NAME) select min(M_KATEDUID), 'Курсы 100% дистанционные' "
+      "from "
+      "M_KATEDU");
+  for (const char* kindText : {"", "%", "_", "[К]урсы"}) {
+    SCOPED_TRACE(kindText);
+    StageRows({KnownPersonRow(kindText)});
+    ThenClose<TKatEduDlg>(mrCancel);
+    Import();
+    EXPECT_EQ(shown, std::vector<std::string>{"TKatEduDlg"});
+    EXPECT_EQ(Staged("NOTE"), std::vector<std::string>{"~"});
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().Text, Text(kImportStoppedText));
+  }
+}
+
+}  // namespace
