@@ -38,9 +38,7 @@ void TDoublesFIOForm::ToolButton2Click(TObject*) {
     TField* f = doubles->FieldByName(field);
     return f->IsNull() ? Null() : Variant(f->AsString());
   };
-  DataModule2->OPEOPLE_LIST->Locate(u"FSTNAME;SECNAME;LASTNAME",
-                                    VarArrayOf({text(u"FSTNAME"), text(u"SECNAME"), text(u"LASTNAME")}),
-                                    {loCaseInsensitive, loPartialKey});
+  MainForm->LocateShownName(text(u"FSTNAME"), text(u"SECNAME"), text(u"LASTNAME"));
   Close();
 }
 
