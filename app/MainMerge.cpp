@@ -152,13 +152,17 @@ void TMainForm::dxDBGrid1BeginDragNode(TObject*, TdxTreeListNode* Node) { DragNo
 
 void TMainForm::dxDBGrid1DragOver(TObject*, TObject* Source, int X, int Y, TDragState, bool& Accept) {
   DropNode = dxDBGrid1->GetNodeAt(X, Y);
-  Accept = Source == dxDBGrid1 && DropNode && DropNode != DragNode;
+  // A group row of a grouped list is no card.
+  Accept = Source == dxDBGrid1 && DropNode && DropNode != DragNode && DragNode &&
+           !dxDBGrid1->IsGroupNode(DragNode) && !dxDBGrid1->IsGroupNode(DropNode);
 }
 
 void TMainForm::dxDBGrid1DragDrop(TObject*, TObject*, int X, int Y) {
   // The card dropped on is the row under the pointer as the button is let go.
   TdxTreeListNode* dropped = dxDBGrid1->GetNodeAt(X, Y);
-  if (!dropped || dropped == DragNode) return;
+  if (!dropped || dropped == DragNode || !DragNode || dxDBGrid1->IsGroupNode(DragNode) ||
+      dxDBGrid1->IsGroupNode(dropped))
+    return;
   const int idColumn = dxDBGrid1->FindColumnByFieldName(u"O_PEOPLEID")->Index();
   const int source = StrToInt(DragNode->GetString(idColumn));
   const int target = StrToInt(dropped->GetString(idColumn));

@@ -2,6 +2,7 @@
 // another, the merge dialog answered with its own controls.
 #include "app/PeopleJoin.h"
 #include "app/tests/AppTestSupport.h"
+#include "platform/forms/testing/IdleStep.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -81,6 +82,75 @@ TEST_F(MergeDraggedByHandTest, TrainingRowClearedLeavesNoRecordOfADeletedCard) {
   EXPECT_EQ(Scalar("select count(*) from O_EDU where O_PEOPLEID not in (select O_PEOPLEID from O_PEOPLE)"),
             "0");
   EXPECT_EQ(Scalar("select count(*) from O_EDU"), courses);
+}
+
+// The list grouped by first name (a layout stored in "edu.ini"): a group row is no card, so a card
+// dropped on one, or a group row dragged onto a card, opens no merge and changes nothing.
+class MergeOnGroupedListTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    WriteIni("[Application]\nMode=0\n[\\MainForm_dxDBGrid1\\Columns\\dxDBGrid1SECNAME]\nGroupIndex=0\n");
+    StartShowingList(6);
+    for (int i = 0; i < 2; ++i) Exec("insert into O_PEOPLE (FSTNAME, SECNAME) values ('Аасов', 'Аарон')");
+    MainForm->ARefreshExecute(MainForm);
+    grid = MainForm->dxDBGrid1;
+  }
+  POINT RowPoint(int Row) {
+    RECT cell{};
+    grid->GetCellRect(grid->GetAbsoluteNode(Row), 0, cell);
+    return grid->ClientToScreen(POINT{cell.right - 10, (cell.top + cell.bottom) / 2});
+  }
+  void Drag(int From, int To) {
+    clock->Advance(1000);
+    const POINT a = RowPoint(From), b = RowPoint(To);
+    SimulateMouseMove(a);
+    SimulateMouseDown(TSimButton::Left, a);
+    RunUntilIdle();
+    for (POINT p : {POINT{a.x, a.y + 6}, POINT{a.x, a.y + 12}, POINT{b.x, b.y - 1}, b}) {
+      SimulateMouseMove(p);
+      clock->Advance(20);
+      RunUntilIdle();
+    }
+    SimulateMouseUp(TSimButton::Left, b);
+    RunUntilIdle();
+  }
+  TdxDBGrid* grid = nullptr;
+};
+
+TEST_F(MergeOnGroupedListTest, GroupRowsTakePartInNoMerge) {
+  ASSERT_EQ(grid->GroupCount(), 1);
+  TdxTreeListNode* first = grid->GetAbsoluteNode(0);
+  ASSERT_TRUE(grid->IsGroupNode(first));
+  first->SetExpanded(true);
+  RunUntilIdle();
+  ASSERT_EQ(first->GetCount(), 2);
+  const int nextGroup = 3;
+  ASSERT_TRUE(grid->IsGroupNode(grid->GetAbsoluteNode(nextGroup)));
+  const std::string before = DatabaseDump();
+  int shown = 0;
+  WhenModal<TPeopleJoinForm>([&](TPeopleJoinForm* d) {
+    ++shown;
+    d->Close();
+  });
+  Drag(1, nextGroup);
+  EXPECT_EQ(shown, 0) << "a card dropped on a group row";
+  Drag(nextGroup, 2);
+  EXPECT_EQ(shown, 0) << "a group row dropped on a card";
+  Drag(0, 4 < grid->GetAbsoluteCount() ? 4 : nextGroup);
+  EXPECT_EQ(shown, 0) << "a group row dropped on another";
+  SetMessagePumpHook(nullptr);
+  // Between two cards the drag still merges: the refusals above were the group rows'.
+  WhenModal<TPeopleJoinForm>([&](TPeopleJoinForm* d) {
+    ++shown;
+    d->Close();
+  });
+  Drag(1, 2);
+  EXPECT_EQ(shown, 1);
+  SetMessagePumpHook(nullptr);
+  for (const TShownBox& b : boxes) ADD_FAILURE() << b.Caption << ": " << b.Text;
+  EXPECT_EQ(DatabaseDump(), before);
+  EXPECT_EQ(GetCapture(), nullptr);
 }
 
 }  // namespace
