@@ -49,6 +49,24 @@ class ColumnFilteredListReportsTest : public AppTest {
     RunUntilIdle();
     return chosen;
   }
+  // Clicks the row of Grid that shows the surname and first name; false when no row on screen does.
+  bool ClickRow(TdxDBGrid* Grid, const char16_t* Surname, const char16_t* FirstName) {
+    const int surname = Grid->FindColumnByFieldName(u"FSTNAME")->Index();
+    const int name = Grid->FindColumnByFieldName(u"SECNAME")->Index();
+    for (int i = 0; i < Grid->GetAbsoluteCount(); ++i) {
+      TdxTreeListNode* node = Grid->GetAbsoluteNode(i);
+      if (Grid->GetCellText(node, surname) != Surname || Grid->GetCellText(node, name) != FirstName) continue;
+      RECT r{};
+      Grid->GetNodeRect(node, r);
+      if (r.bottom <= r.top) return false;
+      clock->Advance(1000);
+      SimulateClick(TSimButton::Left,
+                    Grid->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+      Pump();
+      return true;
+    }
+    return false;
+  }
   std::string ListCurrent(const char16_t* Field) {
     return Text(DataModule2->OPEOPLE_LIST->FieldByName(Field)->AsString());
   }
@@ -83,8 +101,7 @@ TEST_F(ColumnFilteredListReportsTest, JumpFromDuplicatesGoesOnlyToCardsTheFilter
   ASSERT_EQ(Grid()->GetAbsoluteCount(), 4);
   const auto jump = [&](const char16_t* Surname, const char16_t* FirstName) {
     WhenModal<TDoublesFIOForm>([&](TDoublesFIOForm* d) {
-      ASSERT_TRUE(DataModule2->Doubles->Locate(u"FSTNAME;SECNAME",
-                                               VarArrayOf({String(Surname), String(FirstName)}), {}));
+      ASSERT_TRUE(ClickRow(d->dxDBGrid1, Surname, FirstName));
       Press(d->ToolButton2);
     });
     MainForm->AShowDoublesExecute(MainForm);

@@ -42,7 +42,7 @@ object DoublesFIOForm: TDoublesFIOForm
     Align = alClient
     TabOrder = 0
     KeyField = 'FSTNAME'
-    OptionsDB = [edgoCanNavigation]
+    OptionsDB = [edgoCanNavigation, edgoLoadAllRecords]
     OptionsView = [edgoAutoWidth, edgoBandHeaderWidth, edgoUseBitmap]
     object dxDBGrid1FSTNAME: TdxDBGridColumn
       Width = 200
