@@ -54,6 +54,8 @@ TEST_F(PrintListTypedIntoTest, CharactersEnterAndDeleteTypedIntoTheListChangeNoC
     SimulateKeyPress(VK_RETURN);
     SimulateKeyPress(VK_DOWN);
     RunUntilIdle();
+    // The keys reached the list: Down moved its focus.
+    EXPECT_GE(grid->GetFocusedAbsoluteIndex(), 1);
     afterTyping = Text(grid->GetCellText(grid->GetAbsoluteNode(0), surname));
     SimulateKeyPress(VK_DELETE, 2);  // Ctrl+Delete
     RunUntilIdle();
