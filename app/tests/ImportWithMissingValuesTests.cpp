@@ -2,6 +2,7 @@
 // kind of training), and of texts that a search pattern would read as wildcards.
 #include "app/ImportMatch.h"
 #include "app/PeopleDlg.h"
+#include "app/PeopleJoin.h"
 #include "app/ReferenceDlg.h"
 #include "app/tests/TransferTestSupport.h"
 
@@ -71,6 +72,37 @@ TEST_F(ImportWithMissingValuesTest, NamesWrittenInCapitalsAreFoundAsTheyAreStore
                  std::to_string(personKey)),
             std::vector<std::string>{card});
   EXPECT_EQ(Scalar("select count(*) from O_PEOPLE"), cards);
+}
+
+// The merge window reduced for copying a staged row: its six rows a side all on screen, nothing of
+// the removed training part left behind, the window still holding its lists.
+TEST_F(ImportWithMissingValuesTest, CopyWindowShowsItsSixRowsWhole) {
+  std::vector<std::string> row = KnownPersonRow("Курсы");
+  row[0] = "Тестовъ";
+  StageRows({row});
+  Then<TPeopleDlg>([this](TPeopleDlg* d) {
+    ASSERT_TRUE(DataModule2->PeopleSeek->Locate(u"O_PEOPLEID", Variant(personKey), {}));
+    d->SetModalResult(mrOk);
+  });
+  Then<TPeopleJoinForm>([](TPeopleJoinForm* j) {
+    const RECT client = j->ClientRect();
+    for (TListView* list : {j->ListView1, j->ListView2}) {
+      ASSERT_EQ(list->Items()->Count(), 6);
+      const POINT topLeft = j->ScreenToClient(list->ClientToScreen(POINT{0, 0}));
+      EXPECT_LE(topLeft.y + list->Height(), client.bottom) << "the list runs past the window";
+      EXPECT_GE(list->VisibleRowCount(), 6);
+      for (int i = 0; i < 6; ++i) EXPECT_LE(list->ItemRect(i).bottom, list->ClientHeight()) << i;
+    }
+    EXPECT_EQ(j->Label1, nullptr);
+    EXPECT_EQ(j->Label2, nullptr);
+    // No room left empty where the training part stood: the lists reach the bottom of their boxes.
+    const POINT listBottom =
+        j->GroupBox2->ScreenToClient(j->ListView1->ClientToScreen(POINT{0, j->ListView1->Height()}));
+    EXPECT_GE(listBottom.y, j->GroupBox2->ClientHeight() - 40);
+    j->SetModalResult(mrCancel);
+  });
+  Import();
+  EXPECT_EQ(shown, (std::vector<std::string>{"TPeopleDlg", "TPeopleJoinForm"}));
 }
 
 }  // namespace
