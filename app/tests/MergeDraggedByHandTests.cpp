@@ -84,6 +84,40 @@ TEST_F(MergeDraggedByHandTest, TrainingRowClearedLeavesNoRecordOfADeletedCard) {
   EXPECT_EQ(Scalar("select count(*) from O_EDU"), courses);
 }
 
+// A row carried off the list and let go over the status bar, then over the header: nothing is
+// merged, the mouse is free, and a drag onto a row still merges.
+TEST_F(MergeDraggedByHandTest, RowLetGoOutsideTheRowsMergesNothing) {
+  const std::string before = DatabaseDump();
+  int shown = 0;
+  WhenModal<TPeopleJoinForm>([&](TPeopleJoinForm* d) {
+    ++shown;
+    Press(d->ToolButton3);
+  });
+  const POINT start = RowPoint(0);
+  TStatusBar* bar = MainForm->StatusBar1;
+  const POINT header = grid->ClientToScreen(POINT{start.x - grid->ClientOrigin().x, 4});
+  for (POINT end : {bar->ClientToScreen(POINT{bar->Width() / 2, bar->Height() / 2}), header}) {
+    clock->Advance(1000);
+    SimulateMouseMove(start);
+    SimulateMouseDown(TSimButton::Left, start);
+    Pump();
+    for (int i = 1; i <= 4; ++i) {
+      SimulateMouseMove(POINT{start.x + i, start.y + (end.y - start.y) * i / 4});
+      Pump();
+    }
+    SimulateMouseUp(TSimButton::Left, end);
+    Pump();
+    Pump();
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(GetCapture(), nullptr);
+  }
+  Drag(0, 1);
+  EXPECT_EQ(shown, 1);
+  SetMessagePumpHook(nullptr);
+  EXPECT_EQ(DatabaseDump(), before);
+  for (const TShownBox& b : boxes) ADD_FAILURE() << b.Caption << ": " << b.Text;
+}
+
 // The list grouped by first name (a layout stored in "edu.ini"): a group row is no card, so a card
 // dropped on one, or a group row dragged onto a card, opens no merge and changes nothing.
 class MergeOnGroupedListTest : public AppTest {
