@@ -17,7 +17,9 @@ class ColumnFilteredListReportsTest : public AppTest {
     StartShowingList(12);
     // Names repeated: the first surname of the filter's drop-down twice over, and one it leaves out.
     for (int i = 0; i < 2; ++i) {
-      Exec("insert into O_PEOPLE (FSTNAME, SECNAME, LASTNAME) values ('Аброскин', 'Алексей', 'Ильич')");
+      // Keys of many digits, as a large card index has them.
+      Exec("insert into O_PEOPLE (O_PEOPLEID, FSTNAME, SECNAME, LASTNAME) values (" +
+           std::to_string(1234567 + 10 * i) + ", 'Аброскин', 'Алексей', 'Ильич')");
       Exec("insert into O_PEOPLE (FSTNAME, SECNAME, LASTNAME) values ('Аброскин', 'Борис', 'Ильич')");
       Exec("insert into O_PEOPLE (FSTNAME, SECNAME, LASTNAME) values ('Яковлев', 'Юрий', 'Юрьевич')");
     }
@@ -90,6 +92,7 @@ TEST_F(ColumnFilteredListReportsTest, PrintListHoldsThePeopleTheFilteredListShow
   MainForm->APrintListExecute(MainForm);
   EXPECT_EQ(printed, std::vector<std::string>(shown, surname));
   EXPECT_EQ(Scalar("select count(*) from O_FILTER where [USER] = 'tester'"), std::to_string(shown));
+  EXPECT_EQ(Scalar("select count(*) from O_FILTER where O_PEOPLEID > 1234566"), "4");
   EXPECT_TRUE(boxes.empty());
 }
 
