@@ -1,7 +1,8 @@
-// The print list and the duplicates window reached while the people list's column filter leaves
-// only some rows on the screen: the print list holds the people shown, and a jump to a card the
-// filter hides leaves the list on a row the user sees.
+// The print list, the duplicates window and the merge reached while the people list's column filter
+// leaves only some rows on the screen: the print list holds the people shown, a jump to a card the
+// filter hides leaves the list on a row the user sees, and a merge leaves it on the target.
 #include "app/DoublesFIO.h"
+#include "app/PeopleJoin.h"
 #include "app/PrintForm.h"
 #include "app/tests/AppTestSupport.h"
 #include "app/tests/PeopleGridProbe.h"
@@ -119,6 +120,38 @@ TEST_F(ColumnFilteredListReportsTest, JumpFromDuplicatesGoesOnlyToCardsTheFilter
   EXPECT_EQ(FocusedCell(MainForm->dxDBGrid1O_PEOPLEID), boris);
   EXPECT_EQ(ListCurrent(u"O_PEOPLEID"), boris);
   EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ColumnFilteredListReportsTest, MergeOfTwoShownRowsLeavesTheListOnTheTarget) {
+  ASSERT_EQ(FilterOnFirstSurname(), "Аброскин");
+  ASSERT_EQ(Grid()->GetAbsoluteCount(), 4);
+  const std::string source = GridCell(0, MainForm->dxDBGrid1O_PEOPLEID);
+  const std::string target = GridCell(2, MainForm->dxDBGrid1O_PEOPLEID);
+  auto centre = [&](int Row) {
+    RECT r{};
+    Grid()->GetNodeRect(Grid()->GetAbsoluteNode(Row), r);
+    return Grid()->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  };
+  WhenModal<TPeopleJoinForm>([&](TPeopleJoinForm* d) { Press(d->ToolButton1); });
+  clock->Advance(1000);
+  const POINT a = centre(0), b = centre(2);
+  SimulateMouseMove(a);
+  SimulateMouseDown(TSimButton::Left, a);
+  RunUntilIdle();
+  for (POINT p : {POINT{a.x, a.y + 6}, POINT{a.x, a.y + 12}, POINT{b.x, b.y - 1}, b}) {
+    SimulateMouseMove(p);
+    clock->Advance(20);
+    RunUntilIdle();
+  }
+  SimulateMouseUp(TSimButton::Left, b);
+  RunUntilIdle();
+  SetMessagePumpHook(nullptr);
+  for (const TShownBox& box : boxes) ADD_FAILURE() << box.Caption << ": " << box.Text;
+  EXPECT_EQ(Scalar(("select count(*) from O_PEOPLE where O_PEOPLEID = " + source).c_str()), "0");
+  EXPECT_EQ(Grid()->GetAbsoluteCount(), 3);
+  EXPECT_TRUE(Grid()->IsFiltered());
+  EXPECT_EQ(FocusedCell(MainForm->dxDBGrid1O_PEOPLEID), target);
+  EXPECT_EQ(ListCurrent(u"O_PEOPLEID"), target);
 }
 
 }  // namespace
