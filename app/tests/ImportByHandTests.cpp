@@ -1,18 +1,21 @@
-// The import of rows that lack values an office often leaves out (patronymic, birth date, end date,
-// kind of training), and of texts that a search pattern would read as wildcards.
+// The import as offices' workbooks and users meet it: rows lacking a patronymic, dates or the kind
+// of training, names in capitals, texts a search pattern would read as wildcards, the copy window
+// reduced to six rows, and the tool bar's hints in the main window's status bar.
 #include "app/ImportMatch.h"
 #include "app/PeopleDlg.h"
 #include "app/PeopleJoin.h"
 #include "app/ReferenceDlg.h"
 #include "app/tests/TransferTestSupport.h"
+#include "platform/forms/testing/IdleStep.h"
+#include "platform/win/Input.h"
 
 namespace {
 
-using ImportWithMissingValuesTest = ImportTest;
+using ImportByHandTest = ImportTest;
 
 // A person without patronymic and birth date is asked for once; the card made then is the one the
 // next row and the next reading of the same workbook find, with no second card and no second course.
-TEST_F(ImportWithMissingValuesTest, PersonWithoutPatronymicOrBirthDateIsAskedForOnce) {
+TEST_F(ImportByHandTest, PersonWithoutPatronymicOrBirthDateIsAskedForOnce) {
   const std::vector<std::string> undated = {
       "Новикова", "Мария", "", "женский", "", "инженер", "Администрация района", "Курсы", "Первая", ""};
   const std::vector<std::string> dated = {
@@ -35,9 +38,9 @@ TEST_F(ImportWithMissingValuesTest, PersonWithoutPatronymicOrBirthDateIsAskedFor
             (std::vector<std::string>{"Вторая", "Первая"}));
 }
 
-// A kind of training written as nothing or as a pattern character is not found among the recorded
-// synonyms by accident: the user is asked, and Cancel stops the import with the row unmarked.
-TEST_F(ImportWithMissingValuesTest, EmptyOrPatternKindOfTrainingIsAskedFor) {
+// A kind of training written with a pattern character is not found among the recorded synonyms by
+// accident: the user is asked, and Cancel stops the import with the row unmarked.
+TEST_F(ImportByHandTest, KindOfTrainingWithPatternCharactersIsAskedFor) {
   Exec(
       "insert into M_KATEDUSYNONYM (M_KATEDUID, NAME) select min(M_KATEDUID), 'Курсы 100% дистанционные' "
       "from "
@@ -56,7 +59,7 @@ TEST_F(ImportWithMissingValuesTest, EmptyOrPatternKindOfTrainingIsAskedFor) {
 
 // Offices often write names in capitals: the person, the kind of training, the place of work and
 // the sex are the ones the index holds under their usual case, with nothing asked and the card as it was.
-TEST_F(ImportWithMissingValuesTest, NamesWrittenInCapitalsAreFoundAsTheyAreStored) {
+TEST_F(ImportByHandTest, NamesWrittenInCapitalsAreFoundAsTheyAreStored) {
   const std::string card =
       Rows("select FSTNAME, SECNAME, LASTNAME, M_SEXID, DOLGNAME from O_PEOPLE where O_PEOPLEID = " +
            std::to_string(personKey))[0];
@@ -76,7 +79,7 @@ TEST_F(ImportWithMissingValuesTest, NamesWrittenInCapitalsAreFoundAsTheyAreStore
 
 // The merge window reduced for copying a staged row: its six rows a side all on screen, nothing of
 // the removed training part left behind, the window still holding its lists.
-TEST_F(ImportWithMissingValuesTest, CopyWindowShowsItsSixRowsWhole) {
+TEST_F(ImportByHandTest, CopyWindowShowsItsSixRowsWhole) {
   std::vector<std::string> row = KnownPersonRow("Курсы");
   row[0] = "Тестовъ";
   StageRows({row});
@@ -103,6 +106,38 @@ TEST_F(ImportWithMissingValuesTest, CopyWindowShowsItsSixRowsWhole) {
   });
   Import();
   EXPECT_EQ(shown, (std::vector<std::string>{"TPeopleDlg", "TPeopleJoinForm"}));
+}
+
+using ImportWindowHintsTest = TransferTest;
+
+TEST_F(ImportWindowHintsTest, StatusBarShowsTheLongPartOfTheButtonsHint) {
+  TTransferForm* w = Window();
+  w->Show();
+  RunUntilIdle();
+  struct {
+    TBasicAction* Action;
+    const char* Long;
+  } cases[] = {
+      {w->FileOpen1, "Открыть файл-источник данных"},
+      {w->AAddData, "Импортировать данные из буфера в базу данных"},
+      {w->AContinue, "Продолжить закачку данных"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Long);
+    TToolButton* button = nullptr;
+    for (int i = 0; i < w->ActionToolBar1->ControlCount(); ++i)
+      if (auto* b = dynamic_cast<TToolButton*>(w->ActionToolBar1->Controls(i)); b && b->Action() == c.Action)
+        button = b;
+    ASSERT_NE(button, nullptr);
+    clock->Advance(1000);
+    SimulateMouseMove(button->ClientToScreen(POINT{button->Width() / 2, button->Height() / 2}));
+    RunUntilIdle();
+    EXPECT_EQ(Text(MainForm->StatusText(2)), c.Long);
+  }
+  // Off the buttons the hint is gone.
+  SimulateMouseMove(w->Label1->ClientToScreen(POINT{2, 2}));
+  RunUntilIdle();
+  EXPECT_EQ(Text(MainForm->StatusText(2)), "");
 }
 
 }  // namespace

@@ -1,15 +1,133 @@
-// The print list, the duplicates window and the merge reached while the people list's column filter
-// leaves only some rows on the screen: the print list holds the people shown, a jump to a card the
-// filter hides leaves the list on a row the user sees, and a merge leaves it on the target.
+// The print list, the duplicates window and the merge as the user reaches them from the people
+// list: a row clicked in the duplicates and followed, keys typed into the print list, and the three
+// used while the list's column filter leaves only some rows on the screen.
 #include "app/DoublesFIO.h"
 #include "app/PeopleJoin.h"
 #include "app/PrintForm.h"
 #include "app/tests/AppTestSupport.h"
 #include "app/tests/PeopleGridProbe.h"
 #include "dx/dbgrid/dxDBGridFilterDropDown.h"
+#include "platform/forms/testing/IdleStep.h"
 #include "platform/win/Input.h"
 
 namespace {
+
+class DuplicatesJumpByHandTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    StartShowingList(8);
+    for (int i = 0; i < 2; ++i) {
+      Exec("insert into O_PEOPLE (FSTNAME, SECNAME, LASTNAME) values ('Дублев', 'Иван', 'Иванович')");
+      Exec("insert into O_PEOPLE (FSTNAME, SECNAME, LASTNAME) values ('Дублев', 'Пётр', 'Петрович')");
+      Exec("insert into O_PEOPLE (FSTNAME, SECNAME, LASTNAME) values ('Дублев', 'Антон', NULL)");
+    }
+    MainForm->ARefreshExecute(MainForm);
+  }
+  static void Press(TControl* C) {
+    SimulateClick(TSimButton::Left, C->ClientToScreen(POINT{C->Width() / 2, C->Height() / 2}));
+  }
+  // Clicks the row of Grid whose first name reads FirstName; false when no row on screen does.
+  bool ClickRow(TdxDBGrid* Grid, const char* FirstName) {
+    clock->Advance(1000);
+    TdxDBTreeListColumn* column = Grid->FindColumnByFieldName(u"SECNAME");
+    for (int i = 0; i < Grid->GetAbsoluteCount(); ++i) {
+      TdxTreeListNode* node = Grid->GetAbsoluteNode(i);
+      if (Text(Grid->GetCellText(node, column->Index())) != FirstName) continue;
+      RECT r{};
+      Grid->GetNodeRect(node, r);
+      if (r.bottom <= r.top) return false;
+      SimulateClick(TSimButton::Left,
+                    Grid->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+      Pump();
+      return true;
+    }
+    return false;
+  }
+};
+
+// The names share their surname, the list's key: each row clicked is the one followed.
+TEST_F(DuplicatesJumpByHandTest, TheClickedNameIsTheOneFollowedWhenSurnamesRepeat) {
+  for (const char* firstName : {"Пётр", "Иван", "Антон", "Пётр"}) {
+    SCOPED_TRACE(firstName);
+    std::string focused;
+    WhenModal<TDoublesFIOForm>([&](TDoublesFIOForm* d) {
+      ASSERT_TRUE(ClickRow(d->dxDBGrid1, firstName));
+      focused = Text(d->dxDBGrid1->GetCellText(d->dxDBGrid1->FocusedNode(),
+                                               d->dxDBGrid1->FindColumnByFieldName(u"SECNAME")->Index()));
+      Press(d->ToolButton2);
+    });
+    MainForm->AShowDoublesExecute(MainForm);
+    RunUntilIdle();
+    EXPECT_EQ(focused, firstName);
+    EXPECT_EQ(FocusedCell(MainForm->dxDBGrid1SECNAME), firstName);
+    EXPECT_EQ(FocusedCell(MainForm->dxDBGrid1FSTNAME), "Дублев");
+    EXPECT_EQ(Text(DataModule2->OPEOPLE_LIST->FieldByName(u"SECNAME")->AsString()), firstName);
+    EXPECT_EQ(DoublesFIOForm, nullptr);
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
+class PrintListTypedIntoTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    StartShowingList(6);
+  }
+  static void Press(TControl* C) {
+    SimulateClick(TSimButton::Left, C->ClientToScreen(POINT{C->Width() / 2, C->Height() / 2}));
+    RunUntilIdle();
+  }
+  // A dump with the user's print rows left out: preparing the print list writes them.
+  static std::string WithoutPrintRows(const std::string& Dump) {
+    const size_t from = Dump.find("O_FILTER:\n");
+    if (from == std::string::npos) return Dump;
+    // Rows end in "|", a table's name line in ":": the section ends at the next name line.
+    size_t to = Dump.find('\n', from) + 1;
+    for (size_t end; to < Dump.size() && Dump[(end = Dump.find('\n', to)) - 1] != ':'; to = end + 1) {
+    }
+    return Dump.substr(0, from) + Dump.substr(to);
+  }
+};
+
+TEST_F(PrintListTypedIntoTest, CharactersEnterAndDeleteTypedIntoTheListChangeNoCard) {
+  const std::string before = DatabaseDump();
+  std::string firstSurname, afterTyping;
+  WhenModal<TPrintForm>([&](TPrintForm* f) {
+    Press(f->ToolButton3);
+    TdxDBGrid* grid = f->dxDBGridPrintList;
+    const int surname = grid->FindColumnByFieldName(u"FSTNAME")->Index();
+    TdxTreeListNode* first = grid->GetAbsoluteNode(0);
+    ASSERT_NE(first, nullptr);
+    firstSurname = Text(grid->GetCellText(first, surname));
+    RECT cell{};
+    grid->GetCellRect(first, 0, cell);
+    clock->Advance(1000);
+    SimulateClick(TSimButton::Left,
+                  grid->ClientToScreen(POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}));
+    RunUntilIdle();
+    for (UINT key : {UINT(VK_RETURN), UINT(VK_F2)}) {
+      SimulateKeyPress(key);
+      RunUntilIdle();
+    }
+    SimulateText(u"Ъ");
+    SimulateKeyPress(VK_BACK);
+    SimulateKeyPress(VK_DELETE);
+    SimulateKeyPress(VK_RETURN);
+    SimulateKeyPress(VK_DOWN);
+    RunUntilIdle();
+    // The keys reached the list: Down moved its focus.
+    EXPECT_GE(grid->GetFocusedAbsoluteIndex(), 1);
+    afterTyping = Text(grid->GetCellText(grid->GetAbsoluteNode(0), surname));
+    SimulateKeyPress(VK_DELETE, 2);  // Ctrl+Delete
+    RunUntilIdle();
+    Press(f->ToolButton1);
+  });
+  MainForm->APrintListExecute(MainForm);
+  EXPECT_EQ(afterTyping, firstSurname);
+  EXPECT_EQ(WithoutPrintRows(DatabaseDump()), WithoutPrintRows(before));
+  EXPECT_EQ(Scalar("select count(*) from O_PEOPLE"), "6");
+}
 
 class ColumnFilteredListReportsTest : public AppTest {
  protected:
