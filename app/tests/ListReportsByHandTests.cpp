@@ -133,6 +133,8 @@ class ColumnFilteredListReportsTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
+    if (Grouped())
+      WriteIni("[Application]\nMode=0\n[\\MainForm_dxDBGrid1\\Columns\\dxDBGrid1SECNAME]\nGroupIndex=0\n");
     StartShowingList(12);
     // Names repeated: the first surname of the filter's drop-down twice over, and one it leaves out.
     for (int i = 0; i < 2; ++i) {
@@ -144,6 +146,8 @@ class ColumnFilteredListReportsTest : public AppTest {
     }
     MainForm->ARefreshExecute(MainForm);
   }
+  // The list grouped by first name, from a layout stored in "edu.ini".
+  virtual bool Grouped() const { return false; }
   TdxDBGrid* Grid() const { return MainForm->dxDBGrid1; }
   static void Press(TControl* C) {
     SimulateClick(TSimButton::Left, C->ClientToScreen(POINT{C->Width() / 2, C->Height() / 2}));
@@ -270,6 +274,23 @@ TEST_F(ColumnFilteredListReportsTest, MergeOfTwoShownRowsLeavesTheListOnTheTarge
   EXPECT_TRUE(Grid()->IsFiltered());
   EXPECT_EQ(FocusedCell(MainForm->dxDBGrid1O_PEOPLEID), target);
   EXPECT_EQ(ListCurrent(u"O_PEOPLEID"), target);
+}
+
+class GroupedColumnFilteredListReportsTest : public ColumnFilteredListReportsTest {
+ protected:
+  bool Grouped() const override { return true; }
+};
+
+// Grouped, its groups closed: the print list still holds every card the filter leaves.
+TEST_F(GroupedColumnFilteredListReportsTest, PrintListHoldsTheCardsInClosedGroups) {
+  ASSERT_EQ(Grid()->GroupCount(), 1);
+  ASSERT_EQ(FilterOnFirstSurname(), "Аброскин");
+  WhenModal<TPrintForm>([&](TPrintForm* f) { Press(f->ToolButton1); });
+  MainForm->APrintListExecute(MainForm);
+  EXPECT_EQ(Scalar("select count(*) from O_FILTER where [USER] = 'tester'"), "4");
+  EXPECT_EQ(Scalar("select count(*) from O_FILTER f join O_PEOPLE p on p.O_PEOPLEID = f.O_PEOPLEID where "
+                   "p.FSTNAME = 'Аброскин'"),
+            "4");
 }
 
 }  // namespace
