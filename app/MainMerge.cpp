@@ -67,8 +67,10 @@ void MergeCards(TPeopleJoinForm* Join, int Source, int Target) {
     for (int row = pjrSurname; row <= pjrPlaceOfWork; ++row) {
       if (!Join->ListView1->Items()->Item(row)->Checked()) continue;
       const String column = kMergeColumns[row];
+      // A source another clerk deleted meanwhile gives nothing: the target keeps its value.
       ScratchExecute(u" update O_PEOPLE set " + column + u" = (select p." + column +
-                         u" from O_PEOPLE p where p.O_PEOPLEID = :SOURCE) where O_PEOPLEID = :TARGET",
+                         u" from O_PEOPLE p where p.O_PEOPLEID = :SOURCE) where O_PEOPLEID = :TARGET"
+                         u" and exists (select 1 from O_PEOPLE p where p.O_PEOPLEID = :SOURCE)",
                      ids);
     }
     if (Join->ListView1->Items()->Item(pjrTraining)->Checked()) {

@@ -84,6 +84,28 @@ TEST_F(MergeDraggedByHandTest, TrainingRowClearedLeavesNoRecordOfADeletedCard) {
   EXPECT_EQ(Scalar("select count(*) from O_EDU"), courses);
 }
 
+// Another clerk deletes the source card while the dialog is open: the target, told to take the
+// source's surname and position, keeps its own rather than taking nothing.
+TEST_F(MergeDraggedByHandTest, SourceDeletedMeanwhileLeavesTheTargetsValues) {
+  const std::string targetValues =
+      Scalar(("select FSTNAME || '|' || DOLGNAME from O_PEOPLE where O_PEOPLEID = " + std::to_string(target))
+                 .c_str());
+  bool shown = false;
+  WhenModal<TPeopleJoinForm>([&](TPeopleJoinForm* d) {
+    shown = true;
+    Exec("delete from O_PEOPLE where O_PEOPLEID = " + std::to_string(source));
+    d->ListView1->Items()->Item(pjrSurname)->SetChecked(true);
+    d->ListView1->Items()->Item(pjrPosition)->SetChecked(true);
+    Press(d->ToolButton1);
+  });
+  Drag(0, 1);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(
+      Scalar(("select FSTNAME || '|' || DOLGNAME from O_PEOPLE where O_PEOPLEID = " + std::to_string(target))
+                 .c_str()),
+      targetValues);
+}
+
 // A row carried off the list and let go over the status bar, then over the header: nothing is
 // merged, the mouse is free, and a drag onto a row still merges.
 TEST_F(MergeDraggedByHandTest, RowLetGoOutsideTheRowsMergesNothing) {
