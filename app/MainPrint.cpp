@@ -16,9 +16,13 @@ void FillPrintFilter(TDataSet* List, const String& UserName, const std::vector<i
   if (own) connection->BeginTrans();
   try {
     ScratchExecute(u" delete from O_FILTER where [USER] = :USER_NAME", {{u"USER_NAME", Variant(UserName)}});
+    // A card another clerk deleted since the list was read is left out: its row would be refused
+    // and take the whole print list with it.
     auto insert = [&](const Variant& Key) {
-      ScratchExecute(u" insert into O_FILTER ([USER], O_PEOPLEID) values(:USER_NAME, :O_PEOPLEID) ",
-                     {{u"USER_NAME", Variant(UserName)}, {u"O_PEOPLEID", Key}});
+      ScratchExecute(
+          u" insert into O_FILTER ([USER], O_PEOPLEID) select :USER_NAME, O_PEOPLEID from O_PEOPLE"
+          u" where O_PEOPLEID = :O_PEOPLEID ",
+          {{u"USER_NAME", Variant(UserName)}, {u"O_PEOPLEID", Key}});
     };
     if (Shown)
       for (int key : *Shown) insert(Variant(key));

@@ -129,6 +129,27 @@ TEST_F(PrintListTypedIntoTest, CharactersEnterAndDeleteTypedIntoTheListChangeNoC
   EXPECT_EQ(Scalar("select count(*) from O_PEOPLE"), "6");
 }
 
+// A card another clerk deleted after the list was read: the print list holds the others.
+TEST_F(PrintListTypedIntoTest, CardDeletedMeanwhileIsLeftOutOfThePrintList) {
+  const std::string gone = FocusedCell(MainForm->dxDBGrid1O_PEOPLEID);
+  Exec("delete from O_EDU where O_PEOPLEID = " + gone);
+  Exec("delete from O_PEOPLE where O_PEOPLEID = " + gone);
+  int rows = -1;
+  WhenModal<TPrintForm>([&](TPrintForm* f) {
+    Press(f->ToolButton3);
+    rows = f->dxDBGridPrintList->GetAbsoluteCount();
+    Press(f->ToolButton1);
+  });
+  try {
+    MainForm->APrintListExecute(MainForm);
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << e.what();
+  }
+  for (const TShownBox& b : boxes) ADD_FAILURE() << b.Caption << ": " << b.Text;
+  EXPECT_EQ(rows, 5);
+  EXPECT_EQ(Scalar("select count(*) from O_FILTER where [USER] = 'tester'"), "5");
+}
+
 class ColumnFilteredListReportsTest : public AppTest {
  protected:
   void SetUp() override {
