@@ -64,6 +64,11 @@ void MergeCards(TPeopleJoinForm* Join, int Source, int Target) {
   connection->BeginTrans();
   try {
     const TScratchParams ids{{u"SOURCE", Variant(Source)}, {u"TARGET", Variant(Target)}};
+    // A target another clerk deleted meanwhile would take nothing, and the source would go for nothing.
+    if (ScratchQueryValue(u" select count(*) from O_PEOPLE where O_PEOPLEID = :TARGET",
+                          {{u"TARGET", Variant(Target)}})
+            .AsInteger() == 0)
+      throw EDatabaseError("The target card no longer exists");
     for (int row = pjrSurname; row <= pjrPlaceOfWork; ++row) {
       if (!Join->ListView1->Items()->Item(row)->Checked()) continue;
       const String column = kMergeColumns[row];

@@ -106,6 +106,24 @@ TEST_F(MergeDraggedByHandTest, SourceDeletedMeanwhileLeavesTheTargetsValues) {
       targetValues);
 }
 
+// Another clerk deletes the target card while the dialog is open: the source, with nothing to move
+// anywhere, is not deleted, and the user is told the merge failed.
+TEST_F(MergeDraggedByHandTest, TargetDeletedMeanwhileKeepsTheSource) {
+  Exec("delete from O_PEOPLESYNONYM where O_PEOPLEID = " + std::to_string(source));
+  WhenModal<TPeopleJoinForm>([&](TPeopleJoinForm* d) {
+    Exec("delete from O_PEOPLESYNONYM where O_PEOPLEID = " + std::to_string(target));
+    Exec("delete from O_PEOPLE where O_PEOPLEID = " + std::to_string(target));
+    d->ListView1->Items()->Item(pjrSurname)->SetChecked(true);
+    Press(d->ToolButton1);
+  });
+  Drag(0, 1);
+  EXPECT_EQ(Scalar(("select count(*) from O_PEOPLE where O_PEOPLEID = " + std::to_string(source)).c_str()),
+            "1");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Text, "Ошибка обьединения");
+  EXPECT_EQ(boxes[0].Caption, "Отмена операции");
+}
+
 // A row carried off the list and let go over the status bar, then over the header: nothing is
 // merged, the mouse is free, and a drag onto a row still merges.
 TEST_F(MergeDraggedByHandTest, RowLetGoOutsideTheRowsMergesNothing) {
