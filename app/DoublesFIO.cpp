@@ -30,13 +30,19 @@ void TDoublesFIOForm::ToolButton1Click(TObject*) { Close(); }
 
 void TDoublesFIOForm::ToolButton4Click(TObject*) { ExportGridAndOpen(dxDBGrid1, this, u"Doubles.xls"); }
 
-// The main list goes to the first card of the name, when the list (as filtered) holds one.
+// The main list goes to the first card of the name, when the list (as filtered) holds one. The
+// grid's key, the surname, repeats from name to name, so the dataset's record may be another name of
+// the same surname: the row the user focused names the card.
 void TDoublesFIOForm::ToolButton2Click(TObject*) {
-  TDataSet* doubles = DataModule2->Doubles;
-  auto text = [doubles](const char16_t* field) { return Variant(doubles->FieldByName(field)->AsString()); };
-  DataModule2->OPEOPLE_LIST->Locate(u"FSTNAME;SECNAME;LASTNAME",
-                                    VarArrayOf({text(u"FSTNAME"), text(u"SECNAME"), text(u"LASTNAME")}),
-                                    {loCaseInsensitive, loPartialKey});
+  if (TdxTreeListNode* node = dxDBGrid1->FocusedNode()) {
+    // A part the name lacks stays Null: as text it would match no card that lacks it too.
+    auto part = [&](const char16_t* field) {
+      TdxDBTreeListColumn* column = dxDBGrid1->FindColumnByFieldName(field);
+      const Variant value = column ? node->GetValue(column->Index()) : Null();
+      return VarIsNull(value) || VarIsEmpty(value) ? Null() : Variant(VarToStr(value));
+    };
+    MainForm->LocateShownName(part(u"FSTNAME"), part(u"SECNAME"), part(u"LASTNAME"));
+  }
   Close();
 }
 

@@ -2,6 +2,8 @@
 // box and the action tool bars, the people list and the status bar.
 #pragma once
 
+#include <vector>
+
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxDBGridColumnKinds.h"
 #include "platform/dbctrls/DBActns.h"
@@ -108,6 +110,10 @@ class TMainForm : public TForm {
   static String GetSortString(TCustomdxDBGrid* Grid);
   // The list read again from the database, in the order its columns' sort marks show.
   void ReopenPeopleList();
+  // The first card the grid shows whose surname, first name and patronymic begin with the given
+  // ones, ignoring case (a Null part matches only a missing one), made the list's current card;
+  // false, the list left where it was, when no row shown holds them.
+  bool LocateShownName(const Variant& Surname, const Variant& FirstName, const Variant& Patronymic);
 
  protected:
   // The code uses every component the form file names; only the image list is made in FormCreate.
@@ -128,6 +134,8 @@ class TMainForm : public TForm {
   void FollowFocusedRow();
   // The first shown row whose surname begins with Prefix focused; false when none does.
   bool LocateShownSurname(const String& Prefix);
+  // The keys of the cards on the rows the grid shows, in its order.
+  std::vector<int> ShownCardKeys();
   // A row dropped on another merges the dragged card into the card dropped on.
   void BindMergeDrag();
 

@@ -64,11 +64,18 @@ void MergeCards(TPeopleJoinForm* Join, int Source, int Target) {
   connection->BeginTrans();
   try {
     const TScratchParams ids{{u"SOURCE", Variant(Source)}, {u"TARGET", Variant(Target)}};
+    // A target another clerk deleted meanwhile would take nothing, and the source would go for nothing.
+    if (ScratchQueryValue(u" select count(*) from O_PEOPLE where O_PEOPLEID = :TARGET",
+                          {{u"TARGET", Variant(Target)}})
+            .AsInteger() == 0)
+      throw EDatabaseError("The target card no longer exists");
     for (int row = pjrSurname; row <= pjrPlaceOfWork; ++row) {
       if (!Join->ListView1->Items()->Item(row)->Checked()) continue;
       const String column = kMergeColumns[row];
+      // A source another clerk deleted meanwhile gives nothing: the target keeps its value.
       ScratchExecute(u" update O_PEOPLE set " + column + u" = (select p." + column +
-                         u" from O_PEOPLE p where p.O_PEOPLEID = :SOURCE) where O_PEOPLEID = :TARGET",
+                         u" from O_PEOPLE p where p.O_PEOPLEID = :SOURCE) where O_PEOPLEID = :TARGET"
+                         u" and exists (select 1 from O_PEOPLE p where p.O_PEOPLEID = :SOURCE)",
                      ids);
     }
     if (Join->ListView1->Items()->Item(pjrTraining)->Checked()) {
@@ -152,13 +159,17 @@ void TMainForm::dxDBGrid1BeginDragNode(TObject*, TdxTreeListNode* Node) { DragNo
 
 void TMainForm::dxDBGrid1DragOver(TObject*, TObject* Source, int X, int Y, TDragState, bool& Accept) {
   DropNode = dxDBGrid1->GetNodeAt(X, Y);
-  Accept = Source == dxDBGrid1 && DropNode && DropNode != DragNode;
+  // A group row of a grouped list is no card.
+  Accept = Source == dxDBGrid1 && DropNode && DropNode != DragNode && DragNode &&
+           !dxDBGrid1->IsGroupNode(DragNode) && !dxDBGrid1->IsGroupNode(DropNode);
 }
 
 void TMainForm::dxDBGrid1DragDrop(TObject*, TObject*, int X, int Y) {
   // The card dropped on is the row under the pointer as the button is let go.
   TdxTreeListNode* dropped = dxDBGrid1->GetNodeAt(X, Y);
-  if (!dropped || dropped == DragNode) return;
+  if (!dropped || dropped == DragNode || !DragNode || dxDBGrid1->IsGroupNode(DragNode) ||
+      dxDBGrid1->IsGroupNode(dropped))
+    return;
   const int idColumn = dxDBGrid1->FindColumnByFieldName(u"O_PEOPLEID")->Index();
   const int source = StrToInt(DragNode->GetString(idColumn));
   const int target = StrToInt(dropped->GetString(idColumn));

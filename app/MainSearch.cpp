@@ -1,8 +1,10 @@
 // The main window's surname search box.
+#include "app/DataModule.h"
 #include "app/Main.h"
 #include "platform/data/DB.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/Variant.h"
 #include "platform/win/Windows.h"
 
 void TMainForm::Edit1Enter(TObject*) {
@@ -31,6 +33,36 @@ bool TMainForm::LocateShownSurname(const String& Prefix) {
     if (dxDBGrid1->IsGroupNode(node) || !AnsiStartsText(Prefix, node->GetString(surname->Index()))) continue;
     dxDBGrid1->SetFocusedNode(node, dxDBGrid1->GetFocusedColumn(), true);
     // Focusing the row already focused leaves the dataset where a scroll put it.
+    FollowFocusedRow();
+    return true;
+  }
+  return false;
+}
+
+bool TMainForm::LocateShownName(const Variant& Surname, const Variant& FirstName, const Variant& Patronymic) {
+  TDataSet* list = DataModule2->OPEOPLE_LIST;
+  const Variant names[] = {Surname, FirstName, Patronymic};
+  if (!dxDBGrid1->IsFiltered())
+    return list->Locate(u"FSTNAME;SECNAME;LASTNAME", VarArrayOf({Surname, FirstName, Patronymic}),
+                        {loCaseInsensitive, loPartialKey});
+  const char16_t* fields[] = {u"FSTNAME", u"SECNAME", u"LASTNAME"};
+  int columns[3];
+  for (int i = 0; i < 3; ++i) {
+    TdxDBTreeListColumn* column = dxDBGrid1->FindColumnByFieldName(fields[i]);
+    if (!column) return false;
+    columns[i] = column->Index();
+  }
+  // The grid shows a missing name as no text: only a Null part asks for that.
+  auto holds = [&](TdxTreeListNode* Node) {
+    for (int i = 0; i < 3; ++i) {
+      const String shown = Node->GetString(columns[i]);
+      if (VarIsNull(names[i]) ? !shown.empty() : !AnsiStartsText(VarToStr(names[i]), shown)) return false;
+    }
+    return true;
+  };
+  for (TdxTreeListNode* node = dxDBGrid1->GetFirstNode(); node; node = node->GetNext()) {
+    if (dxDBGrid1->IsGroupNode(node) || !holds(node)) continue;
+    dxDBGrid1->SetFocusedNode(node, dxDBGrid1->GetFocusedColumn(), true);
     FollowFocusedRow();
     return true;
   }
