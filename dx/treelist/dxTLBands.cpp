@@ -185,14 +185,10 @@ TPersistent* TdxTreeListBands::GetOwner() { return treeList_; }
 void TdxTreeListBands::Assign(TPersistent* Source) {
   // The copies take the places of the bands they replace, so each column stays in the band now at
   // its index; only columns of places the copy does not have are left without a band.
-  assigning_ = true;
-  try {
+  {
+    TValueScope assigning(assigning_, true);
     TCollection::Assign(Source);
-  } catch (...) {
-    assigning_ = false;
-    throw;
   }
-  assigning_ = false;
   if (!treeList_) return;
   bool dropped = false;
   for (TdxTreeListColumn* c : treeList_->columns_)
