@@ -59,6 +59,12 @@ class ControllerTogether : public ::testing::Test {
           {u"RU", u"Moscow", Variant(60)}});
   }
   void GroupBy(int AItem, int AGroupIndex) { dc_->Groups()->ChangeGroupIndex(AItem, AGroupIndex); }
+  TcxDataSummaryItem* AddSummary(TcxDataSummaryItems* AItems, int AItem, TcxSummaryKind AKind) {
+    TcxDataSummaryItem* item = AItems->Add();
+    item->SetItemLink(Item(AItem));
+    item->SetKind(AKind);
+    return item;
+  }
   void FilterAmountGreater(int AValue) {
     dc_->Filter()->BeginUpdate();
     dc_->Filter()->Clear();
@@ -208,15 +214,9 @@ TEST_F(ControllerTogether, RecordBeingEditedStaysVisibleUnderTheFilterUntilPoste
 
 TEST_F(ControllerTogether, GroupSummariesFollowTheFilterAndTheGrouping) {
   LoadCities();
-  TcxDataSummaryItem* sum = dc_->Summary()->DefaultGroupSummaryItems()->Add();
-  sum->SetItemLink(Item(kAmount));
-  sum->SetKind(skSum);
-  TcxDataSummaryItem* count = dc_->Summary()->DefaultGroupSummaryItems()->Add();
-  count->SetItemLink(Item(kAmount));
-  count->SetKind(skCount);
-  TcxDataSummaryItem* footer = dc_->Summary()->FooterSummaryItems()->Add();
-  footer->SetItemLink(Item(kAmount));
-  footer->SetKind(skSum);
+  TcxDataSummaryItem* sum = AddSummary(dc_->Summary()->DefaultGroupSummaryItems(), kAmount, skSum);
+  AddSummary(dc_->Summary()->DefaultGroupSummaryItems(), kAmount, skCount);
+  AddSummary(dc_->Summary()->FooterSummaryItems(), kAmount, skSum);
   GroupBy(kCity, 0);
   ASSERT_EQ(RowOfGroup(u"Moscow"), 1);
   EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(1), u"(SUM=" + Dec(u"110") + u", COUNT=3)");
@@ -486,9 +486,7 @@ TEST_F(ControllerTogether, TwoLevelExpansionSurvivesValueChanges) {
 
 TEST_F(ControllerTogether, GroupSummariesCountOnlySelectedRecords) {
   LoadCities();
-  TcxDataSummaryItem* count = dc_->Summary()->DefaultGroupSummaryItems()->Add();
-  count->SetItemLink(Item(kAmount));
-  count->SetKind(skCount);
+  AddSummary(dc_->Summary()->DefaultGroupSummaryItems(), kAmount, skCount);
   dc_->Summary()->SetOptions(TcxSummaryOptions{soSelectedRecords});
   GroupBy(kCity, 0);
   dc_->SetMultiSelect(true);
@@ -707,16 +705,10 @@ TEST_F(ControllerTogether, EachGroupingLevelSummarisesWithItsOwnItems) {
         {u"FI", u"Oulu", Variant(50)}});
   TcxDataSummaryGroup* byCountry = dc_->Summary()->SummaryGroups()->Add();
   byCountry->Links()->Add()->SetItemLink(Item(kCountry));
-  TcxDataSummaryItem* count = byCountry->SummaryItems()->Add();
-  count->SetItemLink(Item(kAmount));
-  count->SetKind(skCount);
-  TcxDataSummaryItem* sum = dc_->Summary()->DefaultGroupSummaryItems()->Add();
-  sum->SetItemLink(Item(kAmount));
-  sum->SetKind(skSum);
+  AddSummary(byCountry->SummaryItems(), kAmount, skCount);
+  TcxDataSummaryItem* sum = AddSummary(dc_->Summary()->DefaultGroupSummaryItems(), kAmount, skSum);
   sum->SetPosition(spFooter);
-  TcxDataSummaryItem* max = dc_->Summary()->DefaultGroupSummaryItems()->Add();
-  max->SetItemLink(Item(kAmount));
-  max->SetKind(skMax);
+  AddSummary(dc_->Summary()->DefaultGroupSummaryItems(), kAmount, skMax);
   GroupBy(kCountry, 0);
   GroupBy(kCity, 1);
   dc_->Groups()->ChangeExpanding(1, true, true);  // FI, RU+, Moscow+, 10, 40, Tver+, 20
@@ -910,9 +902,7 @@ TEST_F(ControllerTogether, NewItemRowPostsIntoItsGroupWhenTheFocusMoves) {
 // that ran it, and the controller goes on rebuilding its rows at the next change.
 TEST_F(ControllerTogether, AFailedSummaryLeavesTheRowsRebuildingAfterwards) {
   LoadCities();
-  TcxDataSummaryItem* sum = dc_->Summary()->FooterSummaryItems()->Add();
-  sum->SetItemLink(Item(kAmount));
-  sum->SetKind(skSum);
+  AddSummary(dc_->Summary()->FooterSummaryItems(), kAmount, skSum);
   auto firstAmount = [&] { return dc_->Values(dc_->GetRowInfo(0).RecordIndex, kAmount).AsInteger(); };
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round == 0 ? "after-summary handler throws" : "summary handler throws");
@@ -959,15 +949,9 @@ TEST_F(ControllerTogether, AFailedSummaryLeavesTheRowsRebuildingAfterwards) {
 // number format.
 TEST_F(ControllerTogether, MinAndMaxOfATextColumnShowTheText) {
   LoadCities();
-  TcxDataSummaryItem* min = dc_->Summary()->FooterSummaryItems()->Add();
-  min->SetItemLink(Item(kCity));
-  min->SetKind(skMin);
-  TcxDataSummaryItem* max = dc_->Summary()->DefaultGroupSummaryItems()->Add();
-  max->SetItemLink(Item(kCity));
-  max->SetKind(skMax);
-  TcxDataSummaryItem* count = dc_->Summary()->DefaultGroupSummaryItems()->Add();
-  count->SetItemLink(Item(kCity));
-  count->SetKind(skCount);
+  AddSummary(dc_->Summary()->FooterSummaryItems(), kCity, skMin);
+  TcxDataSummaryItem* max = AddSummary(dc_->Summary()->DefaultGroupSummaryItems(), kCity, skMax);
+  AddSummary(dc_->Summary()->DefaultGroupSummaryItems(), kCity, skCount);
   EXPECT_EQ(dc_->Summary()->GetFooterSummaryText(0), u"MIN=Kazan");
   GroupBy(kCountry, 0);
   EXPECT_EQ(dc_->Summary()->GetGroupSummaryText(0), u"(MAX=Tver, COUNT=6)");
@@ -1093,9 +1077,7 @@ TEST_F(ControllerTogether, ControllerFreedFromThePerRecordSummaryHandler) {
                                      ? static_cast<TcxDataSummaryItems*>(dc_->Summary()->FooterSummaryItems())
                                      : dc_->Summary()->DefaultGroupSummaryItems();
     for (TcxSummaryKind kind : {skSum, skCount}) {
-      TcxDataSummaryItem* item = items->Add();
-      item->SetItemLink(Item(kAmount));
-      item->SetKind(kind);
+      AddSummary(items, kAmount, kind);
     }
     int calls = 0;
     items->OnSummary = [&](TcxDataSummaryItems*, const TcxSummaryEventArguments&,
@@ -1169,13 +1151,9 @@ TEST_F(ControllerTogether, RowOperationsEndCleanlyWhenTheirNotificationFreesTheC
 // What a view asks while painting, with levels and indexes outside what exists: empty answers.
 TEST_F(ControllerTogether, SummaryTextsForRowsAndIndexesOutsideAnswerEmpty) {
   LoadCities();
-  TcxDataSummaryItem* sum = dc_->Summary()->DefaultGroupSummaryItems()->Add();
-  sum->SetItemLink(Item(kAmount));
-  sum->SetKind(skSum);
+  TcxDataSummaryItem* sum = AddSummary(dc_->Summary()->DefaultGroupSummaryItems(), kAmount, skSum);
   sum->SetPosition(spFooter);
-  TcxDataSummaryItem* footer = dc_->Summary()->FooterSummaryItems()->Add();
-  footer->SetItemLink(Item(kAmount));
-  footer->SetKind(skCount);
+  AddSummary(dc_->Summary()->FooterSummaryItems(), kAmount, skCount);
   GroupBy(kCity, 0);
   TcxDataSummary* summary = dc_->Summary();
   String text = u"x";
