@@ -15,9 +15,9 @@
 #include "app/tests/PeopleGridProbe.h"
 #include "db/DemoData.h"
 #include "db/Schema.h"
+#include "platform/ado/DataLinkFile.h"
 #include "platform/ado/DbDriver.h"
 #include "platform/ado/testing/PgTestServer.h"
-#include "platform/ado/DataLinkFile.h"
 #include "platform/ado/testing/TempFolder.h"
 #include "platform/classes/FormResources.h"
 #include "platform/data/DB.h"
@@ -28,6 +28,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/String.h"
 #include "platform/win/Backend.h"
+#include "platform/win/Input.h"
 #include "platform/win/Metrics.h"
 #include "platform/win/Windows.h"
 
@@ -172,6 +173,34 @@ class AppTest : public ::testing::Test {
       PostMessage(dialog->Handle(), WM_NULL, 0, 0);
     });
   }
+  // The screen point in the middle of the people grid's row Row.
+  static POINT GridRowCentre(int Row) {
+    TdxDBGrid* grid = MainForm->dxDBGrid1;
+    RECT r{};
+    grid->GetNodeRect(grid->GetAbsoluteNode(Row), r);
+    return grid->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  }
+  // The people grid's row From pressed with the mouse and carried past the drag threshold onto the
+  // screen point To; the button stays down.
+  void CarryRow(int From, POINT To) {
+    clock->Advance(1000);
+    const POINT a = GridRowCentre(From);
+    SimulateMouseMove(a);
+    SimulateMouseDown(TSimButton::Left, a);
+    RunUntilIdle();
+    for (POINT p : {POINT{a.x, a.y + 6}, POINT{a.x, a.y + 12}, POINT{To.x, To.y - 1}, To}) {
+      SimulateMouseMove(p);
+      clock->Advance(20);
+      RunUntilIdle();
+    }
+  }
+  // The same, let go there.
+  void DragRow(int From, POINT To) {
+    CarryRow(From, To);
+    SimulateMouseUp(TSimButton::Left, To);
+    RunUntilIdle();
+  }
+  void DragRow(int From, int To) { DragRow(From, GridRowCentre(To)); }
   // A click on Control at (X, Y) of its client area.
   void ClickAt(TControl* Control, int X, int Y) {
     clock->Advance(1000);

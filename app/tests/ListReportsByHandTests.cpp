@@ -270,24 +270,8 @@ TEST_F(ColumnFilteredListReportsTest, MergeOfTwoShownRowsLeavesTheListOnTheTarge
   ASSERT_EQ(Grid()->GetAbsoluteCount(), 4);
   const std::string source = GridCell(0, MainForm->dxDBGrid1O_PEOPLEID);
   const std::string target = GridCell(2, MainForm->dxDBGrid1O_PEOPLEID);
-  auto centre = [&](int Row) {
-    RECT r{};
-    Grid()->GetNodeRect(Grid()->GetAbsoluteNode(Row), r);
-    return Grid()->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-  };
   WhenModal<TPeopleJoinForm>([&](TPeopleJoinForm* d) { Press(d->ToolButton1); });
-  clock->Advance(1000);
-  const POINT a = centre(0), b = centre(2);
-  SimulateMouseMove(a);
-  SimulateMouseDown(TSimButton::Left, a);
-  RunUntilIdle();
-  for (POINT p : {POINT{a.x, a.y + 6}, POINT{a.x, a.y + 12}, POINT{b.x, b.y - 1}, b}) {
-    SimulateMouseMove(p);
-    clock->Advance(20);
-    RunUntilIdle();
-  }
-  SimulateMouseUp(TSimButton::Left, b);
-  RunUntilIdle();
+  DragRow(0, 2);
   SetMessagePumpHook(nullptr);
   for (const TShownBox& box : boxes) ADD_FAILURE() << box.Caption << ": " << box.Text;
   EXPECT_EQ(Scalar(("select count(*) from O_PEOPLE where O_PEOPLEID = " + source).c_str()), "0");

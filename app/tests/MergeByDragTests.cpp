@@ -14,27 +14,8 @@ class MergeByDrag : public AppTest {
     AppTest::SetUp();
     StartShowingList(12);
   }
-  POINT RowCentre(int Row) {
-    TdxDBGrid* grid = MainForm->dxDBGrid1;
-    RECT r{};
-    grid->GetNodeRect(grid->GetAbsoluteNode(Row), r);
-    return grid->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-  }
-  // Presses on row From, moves past the drag threshold and on to row To; the button stays down.
-  void DragFromTo(int From, int To) {
-    clock->Advance(1000);
-    const POINT a = RowCentre(From), b = RowCentre(To);
-    SimulateMouseMove(a);
-    SimulateMouseDown(TSimButton::Left, a);
-    RunUntilIdle();
-    for (POINT p : {POINT{a.x, a.y + 6}, POINT{a.x, a.y + 12}, POINT{b.x, b.y - 1}, b}) {
-      SimulateMouseMove(p);
-      clock->Advance(20);
-      RunUntilIdle();
-    }
-  }
   void Release(int To) {
-    SimulateMouseUp(TSimButton::Left, RowCentre(To));
+    SimulateMouseUp(TSimButton::Left, GridRowCentre(To));
     RunUntilIdle();
   }
 };
@@ -46,19 +27,19 @@ TEST_F(MergeByDrag, ADragEndedByEscOrOnItsOwnRowMergesNothing) {
     shown = true;
     D->Close();  // Cancel
   });
-  DragFromTo(2, 5);
+  CarryRow(2, GridRowCentre(5));
   SimulateKeyPress(VK_ESCAPE);
   RunUntilIdle();
   Release(5);
   EXPECT_FALSE(shown) << "Esc ends the drag";
   EXPECT_EQ(GetCapture(), nullptr);
 
-  DragFromTo(3, 3);
+  CarryRow(3, GridRowCentre(3));
   Release(3);
   EXPECT_FALSE(shown) << "a row dropped on itself";
 
   // The same drag let go on the other row opens the dialog: the gestures above were drags.
-  DragFromTo(2, 5);
+  CarryRow(2, GridRowCentre(5));
   Release(5);
   EXPECT_TRUE(shown);
   SetMessagePumpHook(nullptr);

@@ -22,33 +22,12 @@ class MergeDraggedByHandTest : public AppTest {
   }
 
   int Key(int Row) { return std::stoi(GridCell(Row, MainForm->dxDBGrid1O_PEOPLEID)); }
-  POINT RowPoint(int Row) {
-    RECT r{};
-    grid->GetNodeRect(grid->GetAbsoluteNode(Row), r);
-    return grid->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-  }
   void AddCourse(int People, TDateTime Finish, const char* Programme) {
     DataModule2->ADOConnection1->DbConnection().InsertRow(
         u"O_EDU", {u"O_PEOPLEID", u"M_COLLAGEID", u"M_KATEDUID", u"DATEFINISH", u"PROGNAME"},
         {Variant(People), Variant(collage), Variant(kind), VarFromDateTime(Finish),
          Variant(Utf8ToString(Programme))},
         {u"O_EDUID"});
-  }
-  // The row From pressed and carried onto the row To.
-  void Drag(int From, int To) {
-    clock->Advance(1000);
-    const POINT a = RowPoint(From), b = RowPoint(To);
-    SimulateMouseMove(a);
-    Pump();
-    SimulateMouseDown(TSimButton::Left, a);
-    Pump();
-    for (int i = 1; i <= 4; ++i) {
-      SimulateMouseMove(POINT{a.x + i, a.y + (b.y - a.y) * i / 4});
-      Pump();
-    }
-    SimulateMouseUp(TSimButton::Left, b);
-    Pump();
-    Pump();
   }
   // Clicks a button of the dialog's tool bar.
   void Press(TToolButton* Button) {
@@ -77,7 +56,7 @@ TEST_F(MergeDraggedByHandTest, TrainingRowClearedLeavesNoRecordOfADeletedCard) {
     cleared = !list->Items()->Item(pjrTraining)->Checked();
     Press(d->ToolButton1);
   });
-  Drag(0, 1);
+  DragRow(0, 1);
   ASSERT_TRUE(cleared);
   EXPECT_EQ(Scalar("select count(*) from O_EDU where O_PEOPLEID not in (select O_PEOPLEID from O_PEOPLE)"),
             "0");
@@ -98,7 +77,7 @@ TEST_F(MergeDraggedByHandTest, SourceDeletedMeanwhileLeavesTheTargetsValues) {
     d->ListView1->Items()->Item(pjrPosition)->SetChecked(true);
     Press(d->ToolButton1);
   });
-  Drag(0, 1);
+  DragRow(0, 1);
   ASSERT_TRUE(shown);
   EXPECT_EQ(
       Scalar(("select FSTNAME || '|' || DOLGNAME from O_PEOPLE where O_PEOPLEID = " + std::to_string(target))
@@ -116,7 +95,7 @@ TEST_F(MergeDraggedByHandTest, TargetDeletedMeanwhileKeepsTheSource) {
     d->ListView1->Items()->Item(pjrSurname)->SetChecked(true);
     Press(d->ToolButton1);
   });
-  Drag(0, 1);
+  DragRow(0, 1);
   EXPECT_EQ(Scalar(("select count(*) from O_PEOPLE where O_PEOPLEID = " + std::to_string(source)).c_str()),
             "1");
   ASSERT_EQ(boxes.size(), 1u);
@@ -133,25 +112,15 @@ TEST_F(MergeDraggedByHandTest, RowLetGoOutsideTheRowsMergesNothing) {
     ++shown;
     Press(d->ToolButton3);
   });
-  const POINT start = RowPoint(0);
+  const POINT start = GridRowCentre(0);
   TStatusBar* bar = MainForm->StatusBar1;
   const POINT header = grid->ClientToScreen(POINT{start.x - grid->ClientOrigin().x, 4});
   for (POINT end : {bar->ClientToScreen(POINT{bar->Width() / 2, bar->Height() / 2}), header}) {
-    clock->Advance(1000);
-    SimulateMouseMove(start);
-    SimulateMouseDown(TSimButton::Left, start);
-    Pump();
-    for (int i = 1; i <= 4; ++i) {
-      SimulateMouseMove(POINT{start.x + i, start.y + (end.y - start.y) * i / 4});
-      Pump();
-    }
-    SimulateMouseUp(TSimButton::Left, end);
-    Pump();
-    Pump();
+    DragRow(0, end);
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(GetCapture(), nullptr);
   }
-  Drag(0, 1);
+  DragRow(0, 1);
   EXPECT_EQ(shown, 1);
   SetMessagePumpHook(nullptr);
   EXPECT_EQ(DatabaseDump(), before);
@@ -169,25 +138,6 @@ class MergeOnGroupedListTest : public AppTest {
     for (int i = 0; i < 2; ++i) Exec("insert into O_PEOPLE (FSTNAME, SECNAME) values ('Аасов', 'Аарон')");
     MainForm->ARefreshExecute(MainForm);
     grid = MainForm->dxDBGrid1;
-  }
-  POINT RowPoint(int Row) {
-    RECT cell{};
-    grid->GetCellRect(grid->GetAbsoluteNode(Row), 0, cell);
-    return grid->ClientToScreen(POINT{cell.right - 10, (cell.top + cell.bottom) / 2});
-  }
-  void Drag(int From, int To) {
-    clock->Advance(1000);
-    const POINT a = RowPoint(From), b = RowPoint(To);
-    SimulateMouseMove(a);
-    SimulateMouseDown(TSimButton::Left, a);
-    RunUntilIdle();
-    for (POINT p : {POINT{a.x, a.y + 6}, POINT{a.x, a.y + 12}, POINT{b.x, b.y - 1}, b}) {
-      SimulateMouseMove(p);
-      clock->Advance(20);
-      RunUntilIdle();
-    }
-    SimulateMouseUp(TSimButton::Left, b);
-    RunUntilIdle();
   }
   TdxDBGrid* grid = nullptr;
 };
@@ -207,11 +157,11 @@ TEST_F(MergeOnGroupedListTest, GroupRowsTakePartInNoMerge) {
     ++shown;
     d->Close();
   });
-  Drag(1, nextGroup);
+  DragRow(1, nextGroup);
   EXPECT_EQ(shown, 0) << "a card dropped on a group row";
-  Drag(nextGroup, 2);
+  DragRow(nextGroup, 2);
   EXPECT_EQ(shown, 0) << "a group row dropped on a card";
-  Drag(0, 4 < grid->GetAbsoluteCount() ? 4 : nextGroup);
+  DragRow(0, 4 < grid->GetAbsoluteCount() ? 4 : nextGroup);
   EXPECT_EQ(shown, 0) << "a group row dropped on another";
   SetMessagePumpHook(nullptr);
   // Between two cards the drag still merges: the refusals above were the group rows'.
@@ -219,7 +169,7 @@ TEST_F(MergeOnGroupedListTest, GroupRowsTakePartInNoMerge) {
     ++shown;
     d->Close();
   });
-  Drag(1, 2);
+  DragRow(1, 2);
   EXPECT_EQ(shown, 1);
   SetMessagePumpHook(nullptr);
   for (const TShownBox& b : boxes) ADD_FAILURE() << b.Caption << ": " << b.Text;
