@@ -8,6 +8,7 @@
 #include "cx/editors-ext/cxImageComboBox.h"
 #include "cx/editors-ext/cxLookupDBGrid.h"
 #include "cx/editors-ext/cxMRUEdit.h"
+#include "cx/editors-ext/tests/cxEditorsOnAFormFixture.h"
 #include "cx/editors/cxEditPopupWindow.h"
 #include "cx/editors/tests/cxInplaceHost.h"
 #include "platform/classes/testing/FormText.h"
@@ -22,58 +23,13 @@
 
 namespace {
 
-class ListEditorsKeysAndEntries : public ::testing::Test {
+class ListEditorsKeysAndEntries : public CxEditorsOnAFormTest {
  protected:
-  void SetUp() override {
-    SetScreenSize(1024, 768);
-    ResetInputState();
-    FlushSimulatedInput();
-    SetCursorPos(1020, 760);
-    form_ = NewForm<TForm>(nullptr);
-    form_->SetBounds(100, 100, 420, 320);
-    other_ = Add<TEdit>(10, 250, 100, 21);
-  }
-  void TearDown() override {
-    delete form_;
-    Pump();
-    ResetInputState();
-    FlushSimulatedInput();
-  }
-  template <class T>
-  T* Add(int L, int T_, int W, int H) {
-    T* c = new T(form_);
-    c->SetParent(form_);
-    c->SetBounds(L, T_, W, H);
-    return c;
-  }
-  void ShowFocused(TWinControl* c) {
-    form_->Show();
-    Pump();
-    c->SetFocus();
-    Pump();
-  }
-  void Leave() {
-    other_->SetFocus();
-    Pump();
-  }
-  static void Pump() { Application->ProcessMessages(); }
-  static void Key(UINT vk, UINT modifiers = 0) {
-    SimulateKeyPress(vk, modifiers);
-    Pump();
-  }
-  static void Type(const String& text) {
-    SimulateText(text);
-    Pump();
-  }
   static std::string Joined(TStrings* s) {
     std::string r;
     for (int i = 0; i < s->Count(); ++i) r += (i ? "," : "") + StringToUtf8(s->Strings(i));
     return r;
   }
-
-  VirtualClockScope clock_;
-  TForm* form_ = nullptr;
-  TEdit* other_ = nullptr;
 };
 
 // Keys stored out of the names' order; the list shows the names sorted.

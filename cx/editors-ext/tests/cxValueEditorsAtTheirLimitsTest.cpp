@@ -17,6 +17,7 @@
 #include "cx/editors-ext/cxImageComboBox.h"
 #include "cx/editors-ext/cxMRUEdit.h"
 #include "cx/editors-ext/cxRadioGroup.h"
+#include "cx/editors-ext/tests/cxEditorsOnAFormFixture.h"
 #include "cx/editors/tests/cxInplaceHost.h"
 #include "platform/classes/testing/FormText.h"
 #include "platform/forms/Clipboard.h"
@@ -30,59 +31,9 @@
 
 namespace {
 
-class ValueEditorsAtTheirLimits : public ::testing::Test {
+class ValueEditorsAtTheirLimits : public CxEditorsOnAFormTest {
  protected:
-  void SetUp() override {
-    saved_ = FormatSettings();
-    SetLocale("ru-RU");
-    SetScreenSize(1024, 768);
-    ResetInputState();
-    FlushSimulatedInput();
-    SetCursorPos(1020, 760);
-    form_ = NewForm<TForm>(nullptr);
-    form_->SetBounds(100, 100, 420, 320);
-    other_ = Add<TEdit>(10, 250, 100, 21);
-  }
-  void TearDown() override {
-    delete form_;
-    Pump();
-    ResetInputState();
-    FlushSimulatedInput();
-    SetFormatSettings(saved_);
-  }
-
-  template <class T>
-  T* Add(int L, int T_, int W, int H) {
-    T* c = new T(form_);
-    c->SetParent(form_);
-    c->SetBounds(L, T_, W, H);
-    return c;
-  }
-  void ShowFocused(TWinControl* c) {
-    form_->Show();
-    Pump();
-    c->SetFocus();
-    Pump();
-  }
-  static void Pump() { Application->ProcessMessages(); }
-  static void Key(UINT vk, UINT modifiers = 0) {
-    SimulateKeyPress(vk, modifiers);
-    Pump();
-  }
-  static void Type(const String& text) {
-    SimulateText(text);
-    Pump();
-  }
-  void ClickAt(TControl* c, int X, int Y) {
-    clock_->Advance(1000);
-    SimulateClick(TSimButton::Left, c->ClientToScreen(POINT{X, Y}));
-    Pump();
-  }
-
-  VirtualClockScope clock_;
-  TFormatSettings saved_;
-  TForm* form_ = nullptr;
-  TEdit* other_ = nullptr;
+  ValueEditorsAtTheirLimits() : CxEditorsOnAFormTest("ru-RU") {}
 };
 
 TEST_F(ValueEditorsAtTheirLimits, CurrencyDecimalsAreCountedOnlyUpToTheExponent) {
@@ -211,7 +162,7 @@ TEST_F(ValueEditorsAtTheirLimits, DatePickedInTheCalendarKeepsTheTimeOnBothSides
     ASSERT_TRUE(edit->DroppedDown());
     TcxPopupCalendar* calendar = edit->Calendar();
     RECT cell = calendar->DateCellRect(c.Picked);
-    ClickAt(calendar, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    Click(calendar, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
     EXPECT_FALSE(edit->DroppedDown());
     TDateTime expected = c.Picked < 0 ? c.Picked - time : c.Picked + time;
     EXPECT_NEAR(edit->Date(), expected, 1e-8);
@@ -283,7 +234,7 @@ TEST_F(ValueEditorsAtTheirLimits, InplaceRadioGroupArrowsInAShortLastColumn) {
     return -1;
   };
   TcxCustomRadioGroupButton* first = group->Buttons(0);
-  ClickAt(first, 6, first->Height() / 2);
+  Click(first, 6, first->Height() / 2);
   ASSERT_EQ(focusedIndex(), 0);
 
   struct Step {
