@@ -135,7 +135,8 @@ void TcxDBDataProvider::InsertWithPendingEdit() {
 void TcxDBDataProvider::Insert() {
   TDataSet* dataSet = GetDataSet();
   if (!dataSet) return;
-  WithFlag(inInsert_, [&] {
+  // The dataset's insert notifies the views, and one may free the controller, and this provider with it.
+  WithFlag(inInsert_, DataController()->AliveToken(), [&] {
     if (!dsEditModes.Contains(dataSet->State()))
       dataSet->Insert();
     else

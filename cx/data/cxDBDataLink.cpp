@@ -129,7 +129,7 @@ void TcxDBDataProvider::DataSetChanged() {
       RefreshGridModeBuffer();
       if (dc->MultiSelect()) DBDataController()->DBSelection()->RemoveInvalidBookmarks();
       if (dataSet && dataSet->State() == dsInsert)
-        WithFlag(InsertSynchronising, [&] { BeginInserting(IsEOF()); });
+        WithFlag(InsertSynchronising, alive, [&] { BeginInserting(IsEOF()); });
     });
     return;
   }
@@ -152,7 +152,7 @@ void TcxDBDataProvider::DataSetChanged() {
     // Following the dataset's own insert moves the focus to the new record; a detail must not
     // post or cancel that very insert on the way (its focus change checks browse mode).
     if (DBDataController()->DataModeController()->SyncDataSetInsert && !InsertSynchronising)
-      WithFlag(InsertSynchronising, [&] { BeginInserting(IsEOF()); });
+      WithFlag(InsertSynchronising, dc->AliveToken(), [&] { BeginInserting(IsEOF()); });
   }
 }
 

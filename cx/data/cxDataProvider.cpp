@@ -67,6 +67,8 @@ void TcxCustomDataProvider::BeginInserting(bool AAppend) {
     Post();
   }
   TcxCustomDataController* dc = dataController_;
+  // The update's end notifies the views, and one may free the controller, and this provider with it.
+  const std::shared_ptr<bool> alive = dc->AliveToken();
   cxInUpdate(dc, [&] {
     int source;
     if (dc->NewItemRowEnabled()) {
@@ -96,7 +98,7 @@ void TcxCustomDataProvider::BeginInserting(bool AAppend) {
     ClearChanging();
     inserting_ = true;
   });
-  dc->ChangeFocusedRecordIndex(editingRecordIndex_);
+  if (*alive) dc->ChangeFocusedRecordIndex(editingRecordIndex_);
 }
 
 void TcxCustomDataProvider::AssignDefaultValues(int ARecordIndex, const Variant& AGroupValues) {

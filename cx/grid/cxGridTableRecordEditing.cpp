@@ -1,8 +1,9 @@
 // Appending, inserting and deleting records from the keyboard.
+#include "cx/foundation/cxClasses.h"
 #include "cx/grid/cxGridCustomTableController.h"
 #include "cx/grid/cxGridEditingController.h"
 #include "cx/grid/cxGridTableControllerStrs.h"
-#include "cx/foundation/cxClasses.h"
+#include "cx/grid/cxGridViewGuard.h"
 #include "platform/forms/Forms.h"
 
 bool TcxCustomGridTableController::CanAppend() {
@@ -24,10 +25,13 @@ bool TcxCustomGridTableController::CancelOnExitNeeded() {
 void TcxCustomGridTableController::StartNewRecord(bool AAppend) {
   const bool editorWasOpen = IsEditing();
   TcxCustomDataController* dc = DataController();
+  // The focused-record event of the new record may free the view, and this controller with it.
+  TcxGridViewGuard guard(GridView());
   if (AAppend)
     dc->Append();
   else
     dc->Insert();
+  if (!guard.Alive()) return;
   if ((dc->GetEditState() & dceInsert) == 0 || !GridView()->OptionsBehavior()->FocusFirstCellOnNewRecord()) return;
   FocusFirstItem();
   if (editorWasOpen) EditingController()->ShowEditAndActivate();

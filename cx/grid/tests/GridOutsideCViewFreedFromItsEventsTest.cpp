@@ -120,6 +120,9 @@ TEST_F(GridOutsideCViewFreedFromItsEventsTest, KeysWhoseEventFreesTheViewEndClea
       {"OnFocusedRecordChanged by Ctrl+End",
        [this] { view_->OnFocusedRecordChanged = [this](auto*, auto*, auto*, bool) { FreeView(); }; },
        [] { SimulateKeyPress(VK_END, 2); }},
+      {"OnFocusedRecordChanged by Insert",
+       [this] { view_->OnFocusedRecordChanged = [this](auto*, auto*, auto*, bool) { FreeView(); }; },
+       [] { SimulateKeyPress(VK_INSERT); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
