@@ -58,6 +58,15 @@ class ControllerTogether : public ::testing::Test {
           {u"RU", u"Tver", Variant(50)},
           {u"RU", u"Moscow", Variant(60)}});
   }
+  // Two countries, the first record's city twice: RU Moscow 10, RU Tver 20, FI Turku 30, RU Moscow 40,
+  // FI Oulu 50.
+  void LoadTwoCountries() {
+    Load({{u"RU", u"Moscow", Variant(10)},
+          {u"RU", u"Tver", Variant(20)},
+          {u"FI", u"Turku", Variant(30)},
+          {u"RU", u"Moscow", Variant(40)},
+          {u"FI", u"Oulu", Variant(50)}});
+  }
   void GroupBy(int AItem, int AGroupIndex) { dc_->Groups()->ChangeGroupIndex(AItem, AGroupIndex); }
   TcxDataSummaryItem* AddSummary(TcxDataSummaryItems* AItems, int AItem, TcxSummaryKind AKind) {
     TcxDataSummaryItem* item = AItems->Add();
@@ -460,11 +469,7 @@ TEST_F(ControllerTogether, TwoLevelExpansionSurvivesValueChanges) {
                          : dc_->GetOptions() - TcxDataControllerOptions{dcoSaveExpanding});
     GroupBy(kCountry, -1);
     GroupBy(kCity, -1);
-    Load({{u"RU", u"Moscow", Variant(10)},
-          {u"RU", u"Tver", Variant(20)},
-          {u"FI", u"Turku", Variant(30)},
-          {u"RU", u"Moscow", Variant(40)},
-          {u"FI", u"Oulu", Variant(50)}});
+    LoadTwoCountries();
     GroupBy(kCountry, 0);
     GroupBy(kCity, 1);
     // FI, RU+, Moscow+, 10, 40, Tver.
@@ -504,11 +509,7 @@ TEST_F(ControllerTogether, GroupSummariesCountOnlySelectedRecords) {
 // A focused group row stays focused while rows above it come and go and the groups re-sort; a
 // focused subgroup row hands the focus to its parent when the parent collapses.
 TEST_F(ControllerTogether, FocusedGroupRowFollowsExpandingAboveAndResort) {
-  Load({{u"RU", u"Moscow", Variant(10)},
-        {u"RU", u"Tver", Variant(20)},
-        {u"FI", u"Turku", Variant(30)},
-        {u"RU", u"Moscow", Variant(40)},
-        {u"FI", u"Oulu", Variant(50)}});
+  LoadTwoCountries();
   GroupBy(kCountry, 0);
   GroupBy(kCity, 1);
   // FI, RU: focus RU, then open FI above it.
@@ -698,11 +699,7 @@ TEST_F(ControllerTogether, SortingListsNotifyEveryRealChange) {
 // Two grouping levels, each with its own group summary items: the level grouped by a column of a
 // summary group uses that group's items, the other the default ones, in group rows and footers.
 TEST_F(ControllerTogether, EachGroupingLevelSummarisesWithItsOwnItems) {
-  Load({{u"RU", u"Moscow", Variant(10)},
-        {u"RU", u"Tver", Variant(20)},
-        {u"FI", u"Turku", Variant(30)},
-        {u"RU", u"Moscow", Variant(40)},
-        {u"FI", u"Oulu", Variant(50)}});
+  LoadTwoCountries();
   TcxDataSummaryGroup* byCountry = dc_->Summary()->SummaryGroups()->Add();
   byCountry->Links()->Add()->SetItemLink(Item(kCountry));
   AddSummary(byCountry->SummaryItems(), kAmount, skCount);
@@ -739,11 +736,7 @@ TEST_F(ControllerTogether, EachGroupingLevelSummarisesWithItsOwnItems) {
 
 // The group tree's own questions on a partly expanded tree of two levels.
 TEST_F(ControllerTogether, GroupTreeAnswersForVisibleAndHiddenItems) {
-  Load({{u"RU", u"Moscow", Variant(10)},
-        {u"RU", u"Tver", Variant(20)},
-        {u"FI", u"Turku", Variant(30)},
-        {u"RU", u"Moscow", Variant(40)},
-        {u"FI", u"Oulu", Variant(50)}});
+  LoadTwoCountries();
   GroupBy(kCountry, 0);
   GroupBy(kCity, 1);
   // Record list 4 2 0 3 1; items FI(0) Oulu(1) Turku(2) RU(3) Moscow(4) Tver(5).
