@@ -4,6 +4,8 @@
 // read back from a form file and freed from its ellipsis click.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "cx/editors-ext/cxDBLookupComboBox.h"
 #include "cx/editors-ext/cxImageComboBox.h"
 #include "cx/editors-ext/cxLookupDBGrid.h"
@@ -25,6 +27,18 @@ namespace {
 
 class ListEditorsKeysAndEntries : public CxEditorsOnAFormTest {
  protected:
+  // A source over records ID 1, 2, ... named Names in turn.
+  TDataSource* NamesSource(std::initializer_list<const char16_t*> Names) {
+    auto* data = new TMemoryDataSet(form_);
+    data->AddFieldDef(u"ID", ftInteger);
+    data->AddFieldDef(u"NAME", ftWideString, 30);
+    int id = 0;
+    for (const char16_t* name : Names) data->AddRow({++id, String(name)});
+    data->Open();
+    auto* source = new TDataSource(form_);
+    source->SetDataSet(data);
+    return source;
+  }
   static std::string Joined(TStrings* s) {
     std::string r;
     for (int i = 0; i < s->Count(); ++i) r += (i ? "," : "") + StringToUtf8(s->Strings(i));
@@ -34,14 +48,7 @@ class ListEditorsKeysAndEntries : public CxEditorsOnAFormTest {
 
 // Keys stored out of the names' order; the list shows the names sorted.
 TEST_F(ListEditorsKeysAndEntries, ClosedLookupKeysWalkTheListInItsSortedOrder) {
-  auto* data = new TMemoryDataSet(form_);
-  data->AddFieldDef(u"ID", ftInteger);
-  data->AddFieldDef(u"NAME", ftWideString, 30);
-  const char16_t* names[] = {u"Delta", u"Alpha", u"Echo", u"Bravo", u"Charlie", u"Foxtrot", u"Golf"};
-  for (int i = 0; i < 7; ++i) data->AddRow({i + 1, String(names[i])});
-  data->Open();
-  auto* source = new TDataSource(form_);
-  source->SetDataSet(data);
+  TDataSource* source = NamesSource({u"Delta", u"Alpha", u"Echo", u"Bravo", u"Charlie", u"Foxtrot", u"Golf"});
 
   auto* edit = Add<TcxLookupComboBox>(10, 10, 150, 21);
   TcxLookupComboBoxProperties* p = edit->Properties();
@@ -78,14 +85,7 @@ TEST_F(ListEditorsKeysAndEntries, ClosedLookupKeysWalkTheListInItsSortedOrder) {
 
 // Records sharing a text: the keys and the value keep to the record moved to, not the first of them.
 TEST_F(ListEditorsKeysAndEntries, ClosedLookupKeysKeepToRecordsThatShareATextOnceLeft) {
-  auto* data = new TMemoryDataSet(form_);
-  data->AddFieldDef(u"ID", ftInteger);
-  data->AddFieldDef(u"NAME", ftWideString, 30);
-  const char16_t* names[] = {u"Ann", u"Ann", u"Bob", u"Ann"};
-  for (int i = 0; i < 4; ++i) data->AddRow({i + 1, String(names[i])});
-  data->Open();
-  auto* source = new TDataSource(form_);
-  source->SetDataSet(data);
+  TDataSource* source = NamesSource({u"Ann", u"Ann", u"Bob", u"Ann"});
   auto* edit = Add<TcxLookupComboBox>(10, 10, 150, 21);
   TcxLookupComboBoxProperties* p = edit->Properties();
   p->SetKeyFieldNames(u"ID");
@@ -119,14 +119,7 @@ TEST_F(ListEditorsKeysAndEntries, ClosedLookupKeysKeepToRecordsThatShareATextOnc
 
 // A text no record begins with keeps the last list a fixed list had; free text empties it.
 TEST_F(ListEditorsKeysAndEntries, TypedTextFiltersTheOpenListByEachListStyle) {
-  auto* data = new TMemoryDataSet(form_);
-  data->AddFieldDef(u"ID", ftInteger);
-  data->AddFieldDef(u"NAME", ftWideString, 30);
-  const char16_t* names[] = {u"ABC", u"Abd", u"Bob", u"Alan"};
-  for (int i = 0; i < 4; ++i) data->AddRow({i + 1, String(names[i])});
-  data->Open();
-  auto* source = new TDataSource(form_);
-  source->SetDataSet(data);
+  TDataSource* source = NamesSource({u"ABC", u"Abd", u"Bob", u"Alan"});
   struct Case {
     TcxEditDropDownListStyle Style;
     int RowsAfterX;
