@@ -64,6 +64,13 @@ class TTreeListEditorHost : public TEditorHost {
   }
   void SetTextMaxLength(int Value) override { columns_[0]->SetMaxLength(Value); }
   void SetTextCharCase(TEditCharCase Value) override { columns_[0]->SetCharCase(Value); }
+  // A screen point inside a cell of another row, and one on the button beside the tree list.
+  POINT OnCell(int Row, int Column) {
+    RECT r{};
+    list_->GetCellRect(list_->GetAbsoluteNode(Row), Column, r);
+    return list_->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  }
+  POINT OnNextControl() { return form_->ClientToScreen(POINT{form_->ClientWidth() - 50, form_->ClientHeight() - 18}); }
 
  private:
   std::unique_ptr<TForm> form_;
@@ -104,6 +111,26 @@ TEST_F(TreeListTextEditorsInCells, ReadOnlyColumnRefusesEditingKeys) {
 
 TEST_F(TreeListTextEditorsInCells, IncompleteMaskKeepsTheEditorOnItsCell) {
   for (UINT key : {VK_DOWN, VK_RETURN, VK_TAB}) CheckIncompleteMaskKeepsCell(host, key);
+}
+
+TEST_F(TreeListTextEditorsInCells, IncompleteMaskRefusesAClickOnAnotherRowOrControl) {
+  for (const POINT target : {host.OnCell(2, 0), host.OnNextControl()}) {
+    TCaughtExceptions caught;
+    host.FocusCell(TEditorCell::Mask);
+    TdxInplaceEdit* editor = host.OpenEditor();
+    ASSERT_TRUE(editor && editor->IsVisible());
+    Type(u"4");
+    SimulateClick(TSimButton::Left, target);
+    PumpInput();
+    ASSERT_EQ(caught.Messages.size(), 1u);
+    EXPECT_EQ(caught.Messages[0], u"Invalid input value.  Use escape key to abandon changes");
+    EXPECT_TRUE(EditorOpen(host));
+    EXPECT_TRUE(editor->Focused());
+    EXPECT_TRUE(host.CellStillFocused());
+    EXPECT_EQ(EditorWindowText(editor), u"4__");
+    Press(VK_ESCAPE);
+    EXPECT_EQ(host.Stored(TEditorCell::Mask), u"123");
+  }
 }
 
 TEST_F(TreeListTextEditorsInCells, ColumnMadeReadOnlyWhileEditingRefusesEditingKeys) {
