@@ -222,6 +222,8 @@ class TSpeedButton : public TGraphicControl {
   void CMEnabledChanged(TMessage& Message);
   void CMTextChanged(TMessage& Message);
   void CMDialogChar(TWMKey& Message);
+  // A press cut short (the mouse taken, the form left) ends without a click.
+  void WMCancelMode(TMessage& Message);
   void UpdateExclusive();
   void DrawGlyphAndText(HDC dc, RECT client, bool pressed);
 

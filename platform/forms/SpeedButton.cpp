@@ -26,6 +26,7 @@ TRENVIK_MESSAGE_MAP(TSpeedButton) {
   M.On(CM_ENABLEDCHANGED, &TSpeedButton::CMEnabledChanged);
   M.On(CM_TEXTCHANGED, &TSpeedButton::CMTextChanged);
   M.On(CM_DIALOGCHAR, &TSpeedButton::CMDialogChar);
+  M.On(WM_CANCELMODE, &TSpeedButton::WMCancelMode);
 }
 
 TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner) {
@@ -84,6 +85,14 @@ void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
     Repaint();
   }
   if (doClick) Click();
+}
+
+void TSpeedButton::WMCancelMode(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (!dragging_) return;
+  dragging_ = false;
+  state_ = down_ ? bsExclusive : bsUp;
+  Invalidate();
 }
 
 void TSpeedButton::SetDown(bool Value) {

@@ -40,17 +40,23 @@ class PressCutShortTest : public FormsTest {
   }
 
   // The clicks a press at (8, 8) of the control fires, cut short by Interrupt between the press and
-  // the release (nothing when empty), the release where the press was.
+  // the release (nothing when empty), the pointer moving on the control and the release where the
+  // press was.
   int ClicksOfAPress(TControl* c, const std::function<void()>& Interrupt) {
     int clicks = 0;
     c->OnClick = [&clicks](TObject*) { ++clicks; };
     clock_->Advance(1000);
     SimulateMouseDown(TSimButton::Left, At(c, 8, 8));
     Pump();
+    SimulateMouseMove(At(c, 10, 9));
+    Pump();
     if (Interrupt) {
       Interrupt();
       Pump();
     }
+    // The hand goes on moving over the control before the button comes up.
+    SimulateMouseMove(At(c, 9, 8));
+    Pump();
     SimulateMouseUp(TSimButton::Left, At(c, 8, 8));
     Pump();
     SetActiveWindow(form->Handle());
@@ -67,7 +73,8 @@ TEST_F(PressCutShortTest, AReleaseAfterTheMouseWasTakenOrTheFormLeftClicksNothin
   TControl* controls[] = {
       Add<TEdit>(form, "Edit", 10, 10, 150, 24), Add<TMemo>(form, "Memo", 10, 40, 150, 60),
       Add<TLabeledEdit>(form, "Labeled", 10, 130, 150, 24),
-      Add<TDateTimePicker>(form, "Picker", 10, 170, 150, 24), Add<TPanel>(form, "Panel", 200, 10, 150, 60)};
+      Add<TDateTimePicker>(form, "Picker", 10, 170, 150, 24), Add<TPanel>(form, "Panel", 200, 10, 150, 60),
+      Add<TSpeedButton>(form, "Speed", 200, 90, 60, 24), Add<TRadioButton>(form, "Radio", 200, 130, 120, 24)};
   Pump();
   struct TCase {
     const char* Name;
@@ -88,7 +95,13 @@ TEST_F(PressCutShortTest, AReleaseAfterTheMouseWasTakenOrTheFormLeftClicksNothin
     EXPECT_EQ(GetCapture(), nullptr);
     for (const TCase& cut : cases) {
       SCOPED_TRACE(cut.Name);
+      // A radio button checked by the held press is made fresh for the next, as a user meets it.
+      auto* radio = dynamic_cast<TRadioButton*>(c);
+      if (radio) radio->SetChecked(false);
       EXPECT_EQ(ClicksOfAPress(c, cut.Interrupt), 0);
+      if (radio) {
+        EXPECT_FALSE(radio->Checked()) << "a cut press checks nothing";
+      }
       EXPECT_EQ(GetCapture(), nullptr);
     }
   }
