@@ -17,6 +17,7 @@
 #include "dx/inspector/tests/InspectorTestSupport.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/FormResources.h"
+#include "platform/rtl/DateFormat.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/win/Input.h"
 
