@@ -31,6 +31,7 @@ TRENVIK_MESSAGE_MAP(TCustomdxBarControl) {
   M.On(WM_MOUSELEAVE, &TCustomdxBarControl::WMMouseLeave);
   M.On(WM_MOUSEACTIVATE, &TCustomdxBarControl::WMMouseActivate);
   M.On(WM_CAPTURECHANGED, &TCustomdxBarControl::WMCaptureChanged);
+  M.On(WM_CANCELMODE, &TCustomdxBarControl::WMCancelMode);
   M.On(WM_ERASEBKGND, &TCustomdxBarControl::WMEraseBkgnd);
   M.On(WM_KEYDOWN, &TCustomdxBarControl::WMKeyDown);
   M.On(WM_COMMAND, &TCustomdxBarControl::WMCommand);
@@ -352,6 +353,7 @@ void TCustomdxBarControl::PressControl(TdxBarItemControl* Control) { SelectItem(
 
 void TCustomdxBarControl::WMLButtonDown(TMessage& Message) {
   if (skipNextClick_) return;
+  pressCutShort_ = false;
   POINT p{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
   if (IsCustomizing()) {
     CustomizingLButtonDown(p);
@@ -388,6 +390,10 @@ void TCustomdxBarControl::WMLButtonUp(TMessage& Message) {
     ReleaseCapture();
     return;
   }
+  if (pressCutShort_) {
+    pressCutShort_ = false;
+    return;
+  }
   bool wasPressed = pressedControl_ != nullptr || pressLost_;
   if (wasPressed) ReleaseCapture();
   POINT p{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
@@ -419,6 +425,8 @@ void TCustomdxBarControl::WMMouseLeave(TMessage&) {
 void TCustomdxBarControl::WMMouseActivate(TMessage& Message) { Message.Result = MA_NOACTIVATE; }
 
 void TCustomdxBarControl::WMCaptureChanged(TMessage& Message) {
+  const HWND taker = reinterpret_cast<HWND>(Message.LParam);
+  if (pressedControl_ && taker && taker != Handle()) pressCutShort_ = true;
   inherited::Dispatch(Message);
   if (dragArmed_) {
     dragArmed_ = false;
@@ -426,6 +434,16 @@ void TCustomdxBarControl::WMCaptureChanged(TMessage& Message) {
   }
   pressedControl_ = nullptr;
   pressLost_ = false;
+}
+
+void TCustomdxBarControl::WMCancelMode(TMessage& Message) {
+  if (pressedControl_) {
+    pressCutShort_ = true;
+    TdxBarItemControl* pressed = pressedControl_;
+    if (GetCapture() == Handle()) ReleaseCapture();
+    if (IsBarControlAlive(this) && pressed == selectedControl_) pressed->Repaint();
+  }
+  inherited::Dispatch(Message);
 }
 
 void TCustomdxBarControl::WMEraseBkgnd(TMessage& Message) {

@@ -159,6 +159,7 @@ class TCustomdxBarControl : public TCustomControl {
   void WMMouseLeave(TMessage& Message);
   void WMMouseActivate(TMessage& Message);
   void WMCaptureChanged(TMessage& Message);
+  void WMCancelMode(TMessage& Message);
   void WMEraseBkgnd(TMessage& Message);
   void WMKeyDown(TMessage& Message);
   // Notifications of a control's own child window (a bar edit).
@@ -174,6 +175,9 @@ class TCustomdxBarControl : public TCustomControl {
   TdxBarItemControl* pressedControl_ = nullptr;
   // The pressed control went while the press was held.
   bool pressLost_ = false;
+  // The press was cut short (the cancel-mode message, another window taking the mouse): its release
+  // clicks nothing.
+  bool pressCutShort_ = false;
   TWeakComponent<TCustomdxBarControl> parentBarControl_;
   TWeakComponent<TCustomdxBarControl> prevActiveBarControl_;
   HBRUSH itemBrush_ = nullptr;
