@@ -195,12 +195,16 @@ TEST_P(ImportBatchTest, ABatchReadsOnlyItsOwnStagedRows) {
         "select (select coalesce(sum(idx_tup_read), 0) from pg_stat_user_indexes where relname = 'buffer') + "
         "(select coalesce(seq_tup_read, 0) from pg_stat_user_tables where relname = 'buffer')"));
   };
+  // The server would scan so small a table whatever its indexes, and count every row of it.
+  if (OnServer()) DataModule2->ADOConnection1->DbConnection().ExecuteScript(u"SET enable_seqscan = off");
   const int batch = static_cast<int>(TImportBatch::kRows);
   double perRow[2] = {};
   for (int i = 0; i < 2; ++i) {
     const int rows = i == 0 ? batch : 6 * batch;
     StageCourses(rows);
     if (OnServer()) {
+      // The rows of the staging before, left dead in the indexes, are not this import's to count.
+      DataModule2->ADOConnection1->DbConnection().ExecuteScript(u"VACUUM buffer");
       const double before = rowsRead();
       Import();
       perRow[i] = (rowsRead() - before) / rows;
