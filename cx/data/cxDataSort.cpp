@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <unordered_map>
 
 #include "cx/data/cxCustomData.h"
 
@@ -98,7 +97,6 @@ class TTextRanks {
       if (slot.hash == hash && Same(distinct_[static_cast<size_t>(slot.id)], text)) return slot.id;
     }
   }
-  size_t Count() const { return distinct_.size(); }
   // The rank of each number given.
   std::vector<Int64> Ranks() const {
     std::vector<int> order(distinct_.size());
