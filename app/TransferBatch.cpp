@@ -69,11 +69,15 @@ TImportBatch::TImportBatch(int CollageKey, const String& UserName, int FirstN, s
 }
 
 void TImportBatch::ReadRows(const String& UserName, int FirstN, size_t Rows) {
+  // The batch's own numbers, bounded on both sides: the index of the login's rows finds them, and
+  // neither the server's order (NULLs first, which its index does not keep) nor the rows after the
+  // batch make the read any longer.
   std::unique_ptr<TDbStatement> read = RunStatement(
-      u" select top " + IntToStr(static_cast<Int64>(Rows)) +
-          u" BUFFERID, N, VIDEDUNAME, DEPNAME, FSTNAME, SECNAME, LASTNAME, BIRTHDATE, PROGNAME, DATEFINISH "
-          u" from BUFFER where [USER] = :U and NOTE is null and N >= :N order by N ",
-      {{u"U", Variant(UserName)}, {u"N", Variant(FirstN)}});
+      u" select BUFFERID, N, VIDEDUNAME, DEPNAME, FSTNAME, SECNAME, LASTNAME, BIRTHDATE, PROGNAME, DATEFINISH "
+      u" from BUFFER where [USER] = :U and N between :FIRST and :LAST and NOTE is null order by N ",
+      {{u"U", Variant(UserName)},
+       {u"FIRST", Variant(FirstN)},
+       {u"LAST", Variant(FirstN + static_cast<int>(Rows) - 1)}});
   while (read->Next()) {
     TRow row;
     row.Id = read->Value(0);

@@ -41,8 +41,8 @@ class TImportBatch {
  public:
   static constexpr size_t kRows = 200;
 
-  // Begins the batch's transaction and reads the user's unmarked staged rows numbered FirstN on,
-  // Rows of them (at most kRows), with what the database knows of their names.
+  // Begins the batch's transaction and reads the user's unmarked staged rows numbered FirstN to
+  // FirstN + Rows - 1 (Rows at most kRows), with what the database knows of their names.
   TImportBatch(int CollageKey, const String& UserName, int FirstN, size_t Rows, TImportRun& Run);
   // Rolls back what was not committed.
   ~TImportBatch() = default;

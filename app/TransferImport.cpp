@@ -78,6 +78,11 @@ bool TTransferForm::ImportRows(int Rows, bool& BatchesStored) {
   // such rows does not read ahead for each the rows it then reads again.
   size_t readAhead = TImportBatch::kRows;
   while (!buffer->Eof()) {
+    // A batch reads the numbers from its first row's: rows stored earlier are not among them.
+    if (!buffer->FieldByName(u"NOTE")->IsNull()) {
+      buffer->Next();
+      continue;
+    }
     TImportBatch::TAdded added = TImportBatch::TAdded::NotRead;
     bool stop = false;
     const TBookmark batchStart = buffer->GetBookmark();

@@ -6,6 +6,7 @@
 #include "db/ServerDatabase.h"
 #include "app/tests/TransferTestSupport.h"
 #include "platform/ado/testing/PgTestServer.h"
+#include "platform/ado/testing/SqliteWork.h"
 #include "platform/rtl/DateFormat.h"
 
 namespace {
@@ -181,6 +182,42 @@ TEST_P(ImportBatchTest, ACourseAnotherClerkStoresMeanwhileIsStoredOnce) {
   EXPECT_EQ(Text(Window()->ReadLabel->Caption()),
             "Импорт завершён: новых записей об обучении " + std::to_string(rows - others) +
                 ", совпало с уже записанными " + std::to_string(others) + ", не импортировано строк 0");
+}
+
+// A batch reads its own staged rows and no others: the rows of the staging read for a row stored are
+// as many in an import of six batches as in one of a single batch. Counted by the database: on
+// SQLite the steps of the batch's read, on the server every row of the staging it read.
+TEST_P(ImportBatchTest, ABatchReadsOnlyItsOwnStagedRows) {
+  const auto rowsRead = [this] {
+    Scalar("select pg_stat_force_next_flush()");  // the session's counts, handed over once it is idle
+    Scalar("select pg_stat_clear_snapshot()");
+    return std::stod(Scalar(
+        "select (select coalesce(sum(idx_tup_read), 0) from pg_stat_user_indexes where relname = 'buffer') + "
+        "(select coalesce(seq_tup_read, 0) from pg_stat_user_tables where relname = 'buffer')"));
+  };
+  // The server would scan so small a table whatever its indexes, and count every row of it.
+  if (OnServer()) DataModule2->ADOConnection1->DbConnection().ExecuteScript(u"SET enable_seqscan = off");
+  const int batch = static_cast<int>(TImportBatch::kRows);
+  double perRow[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    const int rows = i == 0 ? batch : 6 * batch;
+    StageCourses(rows);
+    if (OnServer()) {
+      // The rows of the staging before, left dead in the indexes, are not this import's to count.
+      DataModule2->ADOConnection1->DbConnection().ExecuteScript(u"VACUUM buffer");
+      const double before = rowsRead();
+      Import();
+      perRow[i] = (rowsRead() - before) / rows;
+    } else {
+      TSqliteWorkMeter meter(DataModule2->ADOConnection1->DbConnection());
+      Import();
+      for (const auto& [sql, steps] : meter.StepsBySql())
+        if (sql.find("VIDEDUNAME, DEPNAME") != std::string::npos) perRow[i] += double(steps) / rows;
+    }
+    ASSERT_EQ(Staged("NOTE"), Notes(rows, rows));
+  }
+  EXPECT_GT(perRow[0], 0);
+  EXPECT_LE(perRow[1], perRow[0] * 1.2) << "one batch: " << perRow[0] << " a row, six: " << perRow[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, ImportBatchTest, ::testing::Values(false, true),

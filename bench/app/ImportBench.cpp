@@ -45,8 +45,16 @@ void BM_ImportKnownRowsMatchedAndStored(benchmark::State& state) {
   MeasureImportOfKnownRows(state);
 }
 
+// The same rows staged by a statement, at sizes up to beyond a sheet's: a row costs the same whatever the
+// rows staged with it.
+void BM_ImportKnownRowsStagedByStatement(benchmark::State& state) {
+  Window();
+  MeasureImportOfKnownRows(state, StageKnownRowsByStatement);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReadingTheWorkbooksCellsAsText)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ImportReadIntoTheBuffer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ImportKnownRowsMatchedAndStored)->Arg(2000)->Arg(kImportRows)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ImportKnownRowsStagedByStatement)->Apply(StagedByStatementSizes);

@@ -124,14 +124,36 @@ inline std::string KnownBookContent(int Rows) {
   return "{\"active\": 0, \"sheets\": [{\"name\": \"Лист1\", \"cells\": [" + cells + "]}]}";
 }
 
+// The staging rows of the database's first Rows people as the known rows' workbook stages them, by one
+// statement: a workbook's sheet holds at most 65,536 rows, the import's rows may be more.
+inline void StageKnownRowsByStatement(int Rows) {
+  TDbConnection& db = DataModule2->ADOConnection1->DbConnection();
+  db.ExecuteDirect(u"delete from BUFFER where [USER] = :U", {{u"U", Variant(DataModule2->UserName)}});
+  db.ExecuteDirect(
+      u"insert into BUFFER (N, [USER], COLLAGE_NAME, FSTNAME, SECNAME, LASTNAME, SEX, BIRTHDATE, DOLGNAME, DEPNAME, "
+      u"VIDEDUNAME, PROGNAME, DATEFINISH) select O_PEOPLEID + " +
+          IntToStr(kImportFirstRow - 1) +
+          u", :U, 'Академия государственной службы', FSTNAME, SECNAME, LASTNAME, 'мужской', BIRTHDATE, DOLGNAME, "
+          u"'Правительство области', 'повышение квалификации', 'Государственное управление', :F from O_PEOPLE "
+          u"where O_PEOPLEID <= :ROWS",
+      {{u"U", Variant(DataModule2->UserName)}, {u"F", VarFromDateTime(KnownRowsFinish())}, {u"ROWS", Variant(Rows)}});
+  DataModule2->BUFFER->Close();
+  DataModule2->BUFFER->Open();
+}
+
+// The sizes of the rows staged by a statement, one run each (wall time): from a workbook's to
+// beyond a sheet's.
+inline void StagedByStatementSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(10000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+}
+
 // "Импортировать" over the staged rows of the database's first state.range(0) people, every name
 // known: no dialog opens. The time runs from "Импортировать" to the last row marked; the rows are
-// read again, and the records stored taken out, between the runs. rows_per_s is the rows stored a
-// second and per_row the time a row, by the benchmark's clock (CPU, or the wall with UseRealTime).
-inline void MeasureImportOfKnownRows(benchmark::State& state) {
+// staged again (by Stage), and the records stored taken out, between the runs. rows_per_s is the rows
+// stored a second and per_row the time a row, by the benchmark's clock (CPU, or the wall with
+// UseRealTime).
+inline void MeasureImportOfKnownRows(benchmark::State& state, const std::function<void(int)>& Stage) {
   const int rows = static_cast<int>(state.range(0));
-  const String path = WrittenBook("bench-import-known-" + std::to_string(rows) + ".xls",
-                                  [rows] { return KnownBookContent(rows); });
   TransferForm = NewForm<TTransferForm>(MainForm);
   const auto takeOutStored = [] {
     DataModule2->ADOConnection1->DbConnection().ExecuteDirect(u"delete from O_EDU where DATEFINISH = :D",
@@ -148,7 +170,7 @@ inline void MeasureImportOfKnownRows(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     takeOutStored();
-    TransferForm->ReadWorkbook(path);
+    Stage(rows);
     DataModule2->BUFFER->First();
     state.ResumeTiming();
     TransferForm->AAddDataExecute(TransferForm);
@@ -164,4 +186,13 @@ inline void MeasureImportOfKnownRows(benchmark::State& state) {
   takeOutStored();
   delete TransferForm;
   TransferForm = nullptr;
+}
+
+// The same with the rows read from the known rows' workbook, as the user stages them.
+inline void MeasureImportOfKnownRows(benchmark::State& state) {
+  MeasureImportOfKnownRows(state, [](int Rows) {
+    const String path = WrittenBook("bench-import-known-" + std::to_string(Rows) + ".xls",
+                                    [Rows] { return KnownBookContent(Rows); });
+    TransferForm->ReadWorkbook(path);
+  });
 }

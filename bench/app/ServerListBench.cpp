@@ -126,6 +126,12 @@ void BM_ServerImportKnownRowsMatchedAndStored(benchmark::State& state) {
   if (ServerWindow(state)) MeasureImportOfKnownRows(state);
 }
 
+// The same rows staged by a statement, at sizes up to beyond a sheet's (bench_app's
+// BM_ImportKnownRowsStagedByStatement on SQLite); wall time.
+void BM_ServerImportKnownRowsStagedByStatement(benchmark::State& state) {
+  if (ServerWindow(state)) MeasureImportOfKnownRows(state, StageKnownRowsByStatement);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ServerPsqlCopyListColumnsInListOrder)
@@ -143,4 +149,5 @@ BENCHMARK(BM_ServerImportKnownRowsMatchedAndStored)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(2);
+BENCHMARK(BM_ServerImportKnownRowsStagedByStatement)->Apply(StagedByStatementSizes);
 BENCHMARK(BM_ServerFilterRemovalToPaintedList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);

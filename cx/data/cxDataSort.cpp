@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <unordered_map>
 
 #include "cx/data/cxCustomData.h"
 
@@ -78,30 +78,60 @@ Int64 LoadInt(TcxValueTypeClass type, const Byte* data) {
   return v;
 }
 
-// Replaces texts by their rank among the distinct texts (ordinal order): equal texts get equal
-// ranks, so sorting and grouping compare integers only.
+// Numbers texts as they come (equal texts alike) in an open-addressed table of hashes, then ranks the
+// numbers among the distinct texts (ordinal order), so that sorting and grouping compare integers only.
 template <class View>
-void RankTexts(const std::vector<View>& texts, const std::vector<Byte>& state, std::vector<Int64>& ranks) {
-  std::unordered_map<View, Int64> ids;
-  ids.reserve(1024);
-  std::vector<View> distinct;
-  for (size_t r = 0; r < texts.size(); ++r) {
-    if (state[r] != 2) continue;
-    const View& view = texts[r];
-    auto [it, inserted] = ids.emplace(view, static_cast<Int64>(distinct.size()));
-    if (inserted) distinct.push_back(view);
-    ranks[r] = it->second;
+class TTextRanks {
+ public:
+  Int64 Add(View text) {
+    if (2 * (distinct_.size() + 1) > slots_.size()) Grow();
+    const size_t hash = std::hash<View>{}(text);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      Slot& slot = slots_[i];
+      if (slot.id < 0) {
+        slot = {hash, static_cast<Int64>(distinct_.size())};
+        distinct_.push_back(text);
+        return slot.id;
+      }
+      if (slot.hash == hash && Same(distinct_[static_cast<size_t>(slot.id)], text)) return slot.id;
+    }
   }
-  std::vector<int> order(distinct.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  std::sort(order.begin(), order.end(), [&](int a, int b) {
-    return distinct[static_cast<size_t>(a)] < distinct[static_cast<size_t>(b)];
-  });
-  std::vector<Int64> rankOfId(distinct.size());
-  for (size_t i = 0; i < order.size(); ++i) rankOfId[static_cast<size_t>(order[i])] = static_cast<Int64>(i);
-  for (size_t r = 0; r < texts.size(); ++r)
-    if (state[r] == 2) ranks[r] = rankOfId[static_cast<size_t>(ranks[r])];
-}
+  // The rank of each number given.
+  std::vector<Int64> Ranks() const {
+    std::vector<int> order(distinct_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+      return distinct_[static_cast<size_t>(a)] < distinct_[static_cast<size_t>(b)];
+    });
+    std::vector<Int64> rankOfId(distinct_.size());
+    for (size_t i = 0; i < order.size(); ++i) rankOfId[static_cast<size_t>(order[i])] = static_cast<Int64>(i);
+    return rankOfId;
+  }
+
+ private:
+  // Equal texts are equal bytes: compared at once instead of character by character.
+  static bool Same(View a, View b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+  }
+  struct Slot {
+    size_t hash = 0;
+    Int64 id = -1;
+  };
+  void Grow() {
+    std::vector<Slot> old(std::max<size_t>(1024, 2 * slots_.size()));
+    old.swap(slots_);
+    const size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+      if (slot.id < 0) continue;
+      size_t i = slot.hash & mask;
+      while (slots_[i].id >= 0) i = (i + 1) & mask;
+      slots_[i] = slot;
+    }
+  }
+  std::vector<Slot> slots_;
+  std::vector<View> distinct_;
+};
 
 }  // namespace
 
@@ -135,10 +165,9 @@ void TcxRecordSortKeys::Prepare(TcxCustomDataController* ADataController, TcxSor
     else
       k.ints.assign(static_cast<size_t>(recordCount), 0);
     TcxValueTypeClass type = def->TypeClass();
-    std::vector<std::string_view> ansi;
-    std::vector<std::u16string_view> wide;
-    if (kind == KeyKind::Ansi) ansi.resize(static_cast<size_t>(recordCount));
-    if (kind == KeyKind::Wide) wide.resize(static_cast<size_t>(recordCount));
+    TTextRanks<std::string_view> ansi;
+    TTextRanks<std::u16string_view> wide;
+    bool any = false;
     for (int record : ARecordList) {
       auto r = static_cast<size_t>(record);
       const Byte* buffer = storage->Buffer(record);
@@ -149,25 +178,44 @@ void TcxRecordSortKeys::Prepare(TcxCustomDataController* ADataController, TcxSor
       }
       k.state[r] = 2;
       const Byte* data = def->Data(buffer);
+      Int64 value = 0;
       switch (kind) {
         case KeyKind::Int:
-          k.ints[r] = LoadInt(type, data);
+          value = k.ints[r] = LoadInt(type, data);
           break;
         case KeyKind::Float:
           std::memcpy(&k.floats[r], data, 8);
           break;
         case KeyKind::Ansi:
-          ansi[r] = *static_cast<const AnsiString*>(type->ResolveDataPointer(data));
+          k.ints[r] = ansi.Add(*static_cast<const AnsiString*>(type->ResolveDataPointer(data)));
           break;
         case KeyKind::Wide:
-          wide[r] = VarOleStrView(*static_cast<const Variant*>(type->ResolveDataPointer(data)));
+          k.ints[r] = wide.Add(VarOleStrView(*static_cast<const Variant*>(type->ResolveDataPointer(data))));
           break;
         default:
           break;
       }
+      if (kind == KeyKind::Int) {
+        k.low = any ? std::min(k.low, value) : value;
+        k.high = any ? std::max(k.high, value) : value;
+      }
+      any = true;
     }
-    if (kind == KeyKind::Ansi) RankTexts(ansi, k.state, k.ints);
-    if (kind == KeyKind::Wide) RankTexts(wide, k.state, k.ints);
+    if (kind == KeyKind::Ansi || kind == KeyKind::Wide) {
+      const std::vector<Int64> ranks = kind == KeyKind::Ansi ? ansi.Ranks() : wide.Ranks();
+      for (int record : ARecordList) {
+        auto r = static_cast<size_t>(record);
+        if (k.state[r] == 2) k.ints[r] = ranks[static_cast<size_t>(k.ints[r])];
+      }
+      k.low = 0;
+      k.high = static_cast<Int64>(ranks.size()) - 1;
+    }
+    // Keys of few values sort by counting: none, Null, then each value from the lowest.
+    k.span = 2;
+    if (!k.isFloat && any) {
+      const UInt64 values = static_cast<UInt64>(k.high) - static_cast<UInt64>(k.low);
+      k.span = values < UInt64(1) << 40 ? static_cast<size_t>(values) + 3 : 0;
+    }
   }
 }
 
@@ -241,8 +289,34 @@ void SortRows(std::vector<int>& list, std::vector<Key>& positionKeys, KeyOf&& ke
 
 }  // namespace
 
+bool TcxRecordSortKeys::SortByCounting(std::vector<int>& ARecordList) {
+  const size_t n = ARecordList.size();
+  // A counting pass costs its span besides the records: past the list's size a comparison sort pays.
+  const size_t most = n + 65536;
+  for (const Entry& k : entries_)
+    if (k.isFloat || k.span == 0 || k.span > most) return false;
+  // Equal keys keep record order: the passes are stable, from the list in record order.
+  if (!std::is_sorted(ARecordList.begin(), ARecordList.end())) std::sort(ARecordList.begin(), ARecordList.end());
+  std::vector<int> sorted(n);
+  std::vector<std::uint32_t> starts;
+  for (size_t e = entryCount_; e-- > 0;) {
+    const Entry& k = entries_[e];
+    starts.assign(k.span + 1, 0);
+    for (int record : ARecordList) ++starts[DenseKey(k, static_cast<size_t>(record)) + 1];
+    for (size_t key = 1; key <= k.span; ++key) starts[key] += starts[key - 1];
+    for (int record : ARecordList) sorted[starts[DenseKey(k, static_cast<size_t>(record))]++] = record;
+    ARecordList.swap(sorted);
+  }
+  positionKeys_.resize(n * entryCount_);
+  for (size_t p = 0; p < n; ++p)
+    for (size_t e = 0; e < entryCount_; ++e)
+      positionKeys_[p * entryCount_ + e] = DenseKey(entries_[e], static_cast<size_t>(ARecordList[p]));
+  return true;
+}
+
 void TcxRecordSortKeys::SortList(std::vector<int>& ARecordList) {
   entryCount_ = entries_.size();
+  if (entryCount_ > 0 && SortByCounting(ARecordList)) return;
   auto keyOf = [this](size_t e, int record) { return EncodedKey(e, record); };
   switch (entryCount_) {
     case 0:

@@ -50,7 +50,18 @@ class TcxRecordSortKeys {
     std::vector<Byte> state;  // 0 no buffer, 1 Null, 2 a value
     std::vector<Int64> ints;  // integers, or the rank of a text among the distinct texts
     std::vector<double> floats;
+    Int64 low = 0, high = 0;  // the least and greatest of the integers
+    size_t span = 0;          // integer keys: the dense keys' count (none, Null, low to high); 0 too many
   };
+  // The entry's key of a record as a number below its span, in the entry's order.
+  size_t DenseKey(const Entry& AEntry, size_t ARecord) const {
+    const Byte state = AEntry.state[ARecord];
+    const size_t key = state < 2 ? state : 2 + static_cast<size_t>(static_cast<UInt64>(AEntry.ints[ARecord]) -
+                                                                   static_cast<UInt64>(AEntry.low));
+    return AEntry.sign < 0 ? AEntry.span - 1 - key : key;
+  }
+  // Sorts by counting, entry by entry from the last, when every entry's keys are few; false if not.
+  bool SortByCounting(std::vector<int>& ARecordList);
   std::vector<Entry> entries_;
   bool allFast_ = false;
   std::vector<Key> positionKeys_;

@@ -578,9 +578,9 @@ TEST_P(StatementsTest, TheImportsStatementsFindTheirRowsByAnIndex) {
       {u"select * from BUFFER\r\nwhere [USER] = :U \r\norder by N", own},
       {u" select DISTINCT top 1 RTRIM(LTRIM(COLLAGE_NAME)) from BUFFER  where [USER] = :U ", own},
       {u" select count(*) from BUFFER where [USER] = :U and (NOTE is null or NOTE <> 'OK') ", own},
-      {u" select top 200 BUFFERID, N, VIDEDUNAME, DEPNAME, FSTNAME, SECNAME, LASTNAME, BIRTHDATE, PROGNAME, "
-       u"DATEFINISH  from BUFFER where [USER] = :U and NOTE is null and N >= :N order by N ",
-       {{u"U", Login()}, {u"N", Variant(1)}}},
+      {u" select BUFFERID, N, VIDEDUNAME, DEPNAME, FSTNAME, SECNAME, LASTNAME, BIRTHDATE, PROGNAME, DATEFINISH  "
+       u"from BUFFER where [USER] = :U and N between :FIRST and :LAST and NOTE is null order by N ",
+       {{u"U", Login()}, {u"FIRST", Variant(1)}, {u"LAST", Variant(200)}}},
       {u" update BUFFER set NOTE = :NOTE where BUFFERID in (:ID0,:ID1) ",
        {{u"NOTE", Variant(u"OK")}, {u"ID0", Variant(u"{A}")}, {u"ID1", Variant(u"{B}")}}},
       {u" delete from O_FILTER where [USER] = :USER_NAME", {{u"USER_NAME", Login()}}},

@@ -92,4 +92,28 @@ TEST(cxSortedRowsAgree, SeveralKeysAndGroupsInEachOrder) {
   }
 }
 
+// Keys of few values each (integers, texts of both kinds), grouped and sorted together in each order,
+// and beside them a key of values too far apart to count.
+TEST(cxSortedRowsAgree, FewValuedKeysTogetherInEachOrder) {
+  for (TcxDataControllerOptions options : MixedRecordsOptionSets()) {
+    TMixedData d(options, 23, 400);
+    const int integer = d.columns[0], ansi = d.columns[1], wide = d.columns[2], far = d.columns[6];
+    const std::vector<std::vector<int>> keys = {
+        {integer, wide}, {wide, ansi, integer}, {ansi, integer, wide}, {wide, far}, {far, integer}};
+    for (size_t k = 0; k < keys.size(); ++k) {
+      for (int grouped = 0; grouped < 2; ++grouped) {
+        d.dc->BeginUpdate();
+        d.dc->ClearSorting(false);
+        for (int column : d.columns) d.dc->Groups()->ChangeGroupIndex(column, -1);
+        if (grouped) d.dc->Groups()->ChangeGroupIndex(keys[k][0], 0);
+        for (size_t i = grouped; i < keys[k].size(); ++i)
+          d.dc->ChangeSorting(keys[k][i], (k + i) % 2 ? soDescending : soAscending);
+        d.dc->EndUpdate();
+        d.CheckRows("options " + std::to_string(options.Bits()) + " keys " + std::to_string(k) +
+                    (grouped ? " grouped" : ""));
+      }
+    }
+  }
+}
+
 }  // namespace sortedRowsAgree
