@@ -79,7 +79,7 @@ TEST_P(StagingDatesTest, DateCellsKeepTheirDayUnderAMonthFirstLocale) {
 // A NUL in a date cell makes it no date, costing at most its row: the other rows' dates are still
 // asked and staged, and the texts are bound, never cut at the NUL.
 TEST_P(StagingDatesTest, ANulInADateCellCostsOnlyItsRow) {
-  const std::string withNul("05.06.2031\0", 11), birthWithNul("01.02.1990\0x", 12);
+  const std::string withNul("05.06.2031\0x", 12), birthWithNul("01.02.1990\0x", 12);
   TransferBook book;
   book.Sheet("Лист1", true)
       .Text(0, 5, "Академия госслужбы")
