@@ -14,8 +14,8 @@
 #include "db/ServerUpgrade.h"
 #include "platform/data/FieldTypes.h"
 #include "platform/forms/Forms.h"
-#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/String.h"
 
 TDataModule2* DataModule2 = nullptr;

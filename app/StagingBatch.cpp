@@ -88,8 +88,8 @@ String CompoundDatesSql(size_t Count) {
   String sql;
   for (size_t i = 0; i < Count; ++i) {
     const String text = u":T" + IntToStr(static_cast<Int64>(i));
-    sql += (i ? u" union all select " : u" select ") + IntToStr(static_cast<Int64>(i)) + u", ISDATE (" + text +
-           u"),[dbo].[ConvToDate](" + text + u")";
+    sql += (i ? u" union all select " : u" select ") + IntToStr(static_cast<Int64>(i)) + u", ISDATE (" +
+           text + u"),[dbo].[ConvToDate](" + text + u")";
   }
   return sql;
 }
@@ -108,8 +108,8 @@ void TStagingBatch::ReadDates() {
   for (const TRow& row : rows_)
     for (int column = 0; column < 10; ++column) {
       const String& text = row.Cells[column];
-      if (kStagedCells[column].Kind != TCellKind::Text && !text.empty() && dates_.emplace(text, std::nullopt).second &&
-          text.find(u'\0') == String::npos)
+      if (kStagedCells[column].Kind != TCellKind::Text && !text.empty() &&
+          dates_.emplace(text, std::nullopt).second && text.find(u'\0') == String::npos)
         asked.push_back(text);
     }
   if (asked.empty()) return;
@@ -120,7 +120,8 @@ void TStagingBatch::ReadDates() {
   for (size_t first = 0; first < asked.size(); first += atOnce) {
     const size_t count = std::min(atOnce, asked.size() - first);
     std::vector<std::pair<String, Variant>> texts;
-    for (size_t i = 0; i < count; ++i) texts.emplace_back(u"T" + IntToStr(static_cast<Int64>(i)), Variant(asked[first + i]));
+    for (size_t i = 0; i < count; ++i)
+      texts.emplace_back(u"T" + IntToStr(static_cast<Int64>(i)), Variant(asked[first + i]));
     AnswerDates(CompoundDatesSql(count), asked, first, texts);
   }
 }
@@ -136,7 +137,8 @@ void TStagingBatch::AnswerDates(const String& Sql, const std::vector<String>& As
   for (; !q->Eof(); q->Next()) {
     TField* valid = q->Fields()->Fields(1);
     if (valid->IsNull() || valid->AsInteger() != 1) continue;
-    dates_[Asked.at(First + static_cast<size_t>(q->Fields()->Fields(0)->AsInteger()))] = q->Fields()->Fields(2)->Value();
+    dates_[Asked.at(First + static_cast<size_t>(q->Fields()->Fields(0)->AsInteger()))] =
+        q->Fields()->Fields(2)->Value();
   }
 }
 

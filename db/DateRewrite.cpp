@@ -75,8 +75,8 @@ bool DatesNeedRewrite(TDbConnection& c) {
   if (!ProgramDayNumberColumns(c).empty()) return true;
   bool other = false;
   ForDateColumns([&](const TSchemaTable& table, const TSchemaColumn& column) {
-    other = other || RewriteFinds(c, "select 1 from " + RewriteQuoted(table.Name) + " where " + OtherFormCondition(RewriteQuoted(column.Name)) +
-                                " limit 1");
+    other = other || RewriteFinds(c, "select 1 from " + RewriteQuoted(table.Name) + " where " +
+                                         OtherFormCondition(RewriteQuoted(column.Name)) + " limit 1");
   });
   return other;
 }
@@ -86,20 +86,21 @@ Int64 RewriteDayNumbers(TDbConnection& c) {
   ForDateColumns([&](const TSchemaTable& table, const TSchemaColumn& column) {
     const std::string name = RewriteQuoted(column.Name);
     // ConvToDate gives a day number's text; none for a number past the calendar, left for below.
-    rewritten += c.ExecuteDirect(Utf8ToString("update " + RewriteQuoted(table.Name) + " set " + name + " = ConvToDate(" +
-                                              name + ") where typeof(" + name +
-                                              ") in ('integer', 'real') and ConvToDate(" + name + ") is not null"));
-    rewritten += c.ExecuteDirect(Utf8ToString("update " + RewriteQuoted(table.Name) + " set " + name + " = ConvToDate(" +
-                                              name + ") where " + OtherFormCondition(name)));
+    rewritten += c.ExecuteDirect(Utf8ToString(
+        "update " + RewriteQuoted(table.Name) + " set " + name + " = ConvToDate(" + name + ") where typeof(" +
+        name + ") in ('integer', 'real') and ConvToDate(" + name + ") is not null"));
+    rewritten +=
+        c.ExecuteDirect(Utf8ToString("update " + RewriteQuoted(table.Name) + " set " + name +
+                                     " = ConvToDate(" + name + ") where " + OtherFormCondition(name)));
     auto left = c.Prepare(
         Utf8ToString("select count(*), min(" + name + "), max(" + name + ")" + DayNumbers(table, column)));
     left->Execute();
     if (left->Next() && left->AsInt64(0) != 0)
-      throw EDatabaseError(
-          Utf8ToString(std::to_string(left->AsInt64(0)) + " values of " + table.Name + "." + column.Name +
-                       " are day numbers outside the calendar (years 1 to 9999, "
-                       "from ") +
-          left->AsString(1) + u" to " + left->AsString(2) + u"), which no date stands for");
+      throw EDatabaseError(Utf8ToString(std::to_string(left->AsInt64(0)) + " values of " + table.Name + "." +
+                                        column.Name +
+                                        " are day numbers outside the calendar (years 1 to 9999, "
+                                        "from ") +
+                           left->AsString(1) + u" to " + left->AsString(2) + u"), which no date stands for");
   });
   c.ExecuteScript(SqliteIsoDatesMark());
   return rewritten;
@@ -111,9 +112,10 @@ std::vector<String> ValuesThatAreNoDates(TDbConnection& c) {
   std::vector<String> found;
   ForDateColumns([&](const TSchemaTable& table, const TSchemaColumn& column) {
     const std::string name = RewriteQuoted(column.Name), row = RowName(table);
-    auto st = c.Prepare(Utf8ToString("select " + RewriteQuoted(row.c_str()) + ", typeof(" + name + "), cast(" + name +
-                                     " as text), length(" + name + ") from " + RewriteQuoted(table.Name) + " where " +
-                                     NoDateCondition(name) + " order by 1"));
+    auto st =
+        c.Prepare(Utf8ToString("select " + RewriteQuoted(row.c_str()) + ", typeof(" + name + "), cast(" +
+                               name + " as text), length(" + name + ") from " + RewriteQuoted(table.Name) +
+                               " where " + NoDateCondition(name) + " order by 1"));
     st->Execute();
     Int64 count = 0;
     String shown;

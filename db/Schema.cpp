@@ -809,9 +809,11 @@ struct TServerFunction {
 // The server functions whose body differs from this version's (or that are missing), in the order
 // they are made.
 std::vector<TServerFunction> OutdatedPostgresFunctions(TDbConnection& c) {
-  const TServerFunction functions[] = {{u"timeoftext", kPostgresTimeOfText}, {u"convtodate", kPostgresConvToDate}};
-  auto st = c.Prepare(u"select proname, prosrc from pg_proc where proname in ('timeoftext', 'convtodate') and "
-                      u"pronamespace = (select oid from pg_namespace where nspname = current_schema())");
+  const TServerFunction functions[] = {{u"timeoftext", kPostgresTimeOfText},
+                                       {u"convtodate", kPostgresConvToDate}};
+  auto st = c.Prepare(
+      u"select proname, prosrc from pg_proc where proname in ('timeoftext', 'convtodate') and "
+      u"pronamespace = (select oid from pg_namespace where nspname = current_schema())");
   st->Execute();
   std::map<String, String> bodies;
   while (st->Next()) bodies[st->AsString(0)] = st->AsString(1);

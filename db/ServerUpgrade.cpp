@@ -2,8 +2,8 @@
 
 #include "db/Schema.h"
 #include "db/ServerDatabase.h"
-#include "platform/ado/DataLinkFile.h"
 #include "db/UpgradeExamination.h"
+#include "platform/ado/DataLinkFile.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -50,9 +50,10 @@ String OutdatedServerDatabase(TDbConnection& connection, const String& connectio
   // The program's own items of its connection are no business of the upgrade's.
   TConnectionStringItems items;
   for (auto& [name, value] : ParseConnectionString(ClerkConnectionString(connectionString)))
-    if (!SameText(Trim(name), u"Connect Timeout") && !SameText(Trim(name), u"Mode")) items.emplace_back(name, value);
+    if (!SameText(Trim(name), u"Connect Timeout") && !SameText(Trim(name), u"Mode"))
+      items.emplace_back(name, value);
   items.emplace_back(u"User ID", u"<administrator>");
   return u"the database on the server was made by an earlier version of the program (it lacks: " + lacks +
-         u"); its administrator upgrades it with trenvik-server-db --upgrade \"" + BuildConnectionString(items) +
-         u"\"";
+         u"); its administrator upgrades it with trenvik-server-db --upgrade \"" +
+         BuildConnectionString(items) + u"\"";
 }

@@ -90,10 +90,12 @@ TEST_P(StagingDatesTest, ANulInADateCellCostsOnlyItsRow) {
   Read(Save(book));
   const auto day = [](Word y, Word m, Word d) { return Text(DateTimeToStr(EncodeDate(y, m, d))); };
   EXPECT_EQ(Staged("FSTNAME, BIRTHDATE, DATEFINISH"),
-            (std::vector<std::string>{"Петров|~|" + day(2031, 6, 5), "Орлов|" + day(1982, 4, 3) + "|" + day(2031, 6, 7)}));
+            (std::vector<std::string>{"Петров|~|" + day(2031, 6, 5),
+                                      "Орлов|" + day(1982, 4, 3) + "|" + day(2031, 6, 7)}));
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].Text, "Не приняты в буфер:\n\rстрока 4: дата окончания «" + withNul +
-                               "» не читается как дата\n\rстрока 6: дата окончания «06.06.2031'» не читается как дата");
+  EXPECT_EQ(boxes[0].Text,
+            "Не приняты в буфер:\n\rстрока 4: дата окончания «" + withNul +
+                "» не читается как дата\n\rстрока 6: дата окончания «06.06.2031'» не читается как дата");
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, StagingDatesTest, ::testing::Values(false, true),

@@ -16,9 +16,9 @@
 #include "platform/ado/testing/EarlierDates.h"
 #include "platform/ado/testing/PgTestServer.h"
 #include "platform/classes/AtomicFile.h"
-#include "platform/rtl/ScopeExit.h"
 #include "platform/display/Display.h"
 #include "platform/display/testing/CheckedScreens.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
 
 namespace {
@@ -331,12 +331,13 @@ TEST_F(StartUpTest, AServerDatabaseOfAnEarlierVersionIsRefusedWithTheCommandThat
         if (boxes.size() != 1) std::_Exit(2);
         const std::string shown = boxes[0].Text;
         const std::string said =
-            "Ошибка подключения к базе данных\n\rбаза данных на сервере создана прежней версией программы и не "
+            "Ошибка подключения к базе данных\n\rбаза данных на сервере создана прежней версией программы и "
+            "не "
             "обновлена (в ней нет: O_EDU_COURSE), а без этого программа могла бы, например, сохранить одно "
             "обучение дважды: пусть её администратор обновит её командой trenvik-server-db --upgrade "
             "\"Provider=PostgreSQL;";
-        if (shown.rfind(said, 0) != 0 || shown.find("Initial Catalog=" + StringToUtf8(admin.InitialCatalog)) ==
-                                              std::string::npos ||
+        if (shown.rfind(said, 0) != 0 ||
+            shown.find("Initial Catalog=" + StringToUtf8(admin.InitialCatalog)) == std::string::npos ||
             !shown.ends_with(";User ID=<администратор>\"")) {
           std::fprintf(stderr, "shown: %s\n", shown.c_str());
           std::_Exit(3);

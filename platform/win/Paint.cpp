@@ -288,7 +288,9 @@ GdiRegion ClientToScreenRegion(TWindow* w, const GdiRegion& r) {
   // held to them: no window lies out there.
   std::vector<RECT> held;
   for (const RECT& q : r.Rects()) {
-    const auto move = [](int v, int by) { return static_cast<int>(std::clamp<Int64>(Int64(v) + by, INT_MIN, INT_MAX)); };
+    const auto move = [](int v, int by) {
+      return static_cast<int>(std::clamp<Int64>(Int64(v) + by, INT_MIN, INT_MAX));
+    };
     held.push_back(RECT{move(q.left, o.x), move(q.top, o.y), move(q.right, o.x), move(q.bottom, o.y)});
   }
   return GdiRegion::FromRects(held.data(), static_cast<int>(held.size()));

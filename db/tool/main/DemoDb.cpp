@@ -48,7 +48,8 @@ int Upgrade(const String& file) {
                 StringToUtf8(file).c_str(), static_cast<long long>(result.DatesRewritten));
   else
     std::printf("%s: already up to date\n", StringToUtf8(file).c_str());
-  for (const String& notDates : result.NotDates) std::printf("not dates: %s\n", StringToUtf8(notDates).c_str());
+  for (const String& notDates : result.NotDates)
+    std::printf("not dates: %s\n", StringToUtf8(notDates).c_str());
   return 0;
 }
 

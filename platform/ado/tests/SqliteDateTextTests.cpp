@@ -166,9 +166,8 @@ TEST(IsoDateText, TheFormsSQLiteAndOtherToolsWriteAreRead) {
     EXPECT_TRUE(IsoDateFromText(text, d)) << text;
     EXPECT_DOUBLE_EQ(d, value) << text;
   }
-  for (const char* text :
-       {"2003-02-30", "2003-2-1", "01.02.2003", "2003-02-01 25:00", "2003-02-01 ", "", "37653",
-        "1980-05-06 10:00:00 +030", "1980-05-06 10:00:00  +0300"}) {
+  for (const char* text : {"2003-02-30", "2003-2-1", "01.02.2003", "2003-02-01 25:00", "2003-02-01 ", "",
+                           "37653", "1980-05-06 10:00:00 +030", "1980-05-06 10:00:00  +0300"}) {
     TDateTime d;
     EXPECT_FALSE(IsoDateFromText(text, d)) << text;
   }
