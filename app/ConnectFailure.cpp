@@ -35,9 +35,27 @@ const TConnectReason kConnectReasons[] = {
 
 bool Contains(const String& Text, const char16_t* Part) { return !Part || Text.find(Part) != String::npos; }
 
+// A server database an earlier version made: what it lacks and the upgrade's command are the
+// reason's own, said as they are.
+String OutdatedServerText(const String& Reason) {
+  const String lacksAt = u"(it lacks: ", command = u"trenvik-server-db --upgrade ";
+  const size_t lacks = Reason.find(lacksAt), closing = Reason.find(u')', lacks), at = Reason.find(command);
+  if (lacks == String::npos || closing == String::npos || at == String::npos) return String();
+  String upgrade = Reason.substr(at);
+  if (const size_t login = upgrade.find(u"<administrator>"); login != String::npos)
+    upgrade.replace(login, 15, u"<администратор>");
+  return u"база данных на сервере создана прежней версией программы и не обновлена (в ней нет: " +
+         Reason.substr(lacks + lacksAt.size(), closing - lacks - lacksAt.size()) +
+         u"), а без этого программа могла бы, например, сохранить одно обучение дважды: пусть её "
+         u"администратор обновит её командой " +
+         upgrade;
+}
+
 }  // namespace
 
 String ConnectFailureText(const String& Reason) {
+  if (Contains(Reason, u"made by an earlier version of the program"))
+    if (String text = OutdatedServerText(Reason); !text.empty()) return text;
   for (const TConnectReason& r : kConnectReasons)
     if (Contains(Reason, r.Parts[0]) && Contains(Reason, r.Parts[1])) return r.Text;
   return Reason;

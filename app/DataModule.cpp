@@ -11,10 +11,11 @@
 #include "app/SpravForm.h"
 #include "app/StatementParts.h"
 #include "app/TransferForm.h"
+#include "db/ServerUpgrade.h"
 #include "platform/data/FieldTypes.h"
 #include "platform/forms/Forms.h"
-#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/String.h"
 
 TDataModule2* DataModule2 = nullptr;
@@ -381,6 +382,12 @@ void TDataModule2::DataModuleCreate(TObject*) {
     ADOConnection1->SetLoginPrompt(false);
     // Per-user rows (staging, print list) need a login; a connection without one is refused.
     if (UserName.empty()) throw EDatabaseError("The connection names no user");
+    // A server database an earlier version made lacks what this one relies on (the key that stores
+    // a course once): refused until it is upgraded, as an earlier version's SQLite file is.
+    if (const String outdated =
+            OutdatedServerDatabase(ADOConnection1->DbConnection(), ADOConnection1->ConnectionString());
+        !outdated.empty())
+      throw EDatabaseError(outdated);
     return;
   } catch (const Exception& e) {
     reason = e.Message();

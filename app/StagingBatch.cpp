@@ -1,5 +1,7 @@
 #include "app/StagingBatch.h"
 
+#include <algorithm>
+
 #include "app/DataModule.h"
 #include "db/Schema.h"
 #include "platform/data/Field.h"
@@ -79,14 +81,15 @@ const char16_t* const kServerDatesSql =
     u" select t.i - 1, ISDATE(t.s), [dbo].[ConvToDate](t.s) "
     u"from json_array_elements_text(CAST(:TEXTS AS json)) with ordinality as t(s, i) ";
 
-// SQLite: one term of a compound statement for each text from First on, as many as it takes in one;
-// each term numbered so that its answer finds its text.
-String CompoundDatesSql(const std::vector<String>& Texts, size_t First, size_t Count) {
+// SQLite: one term of a compound statement for each of Count texts, each text bound (never put in
+// the statement's text, which a NUL in it would cut); each term numbered so that its answer finds
+// its text.
+String CompoundDatesSql(size_t Count) {
   String sql;
-  for (size_t i = First; i < Texts.size() && i - First < Count; ++i) {
-    const String quoted = QuotedStr(Texts[i]);
-    sql += (i > First ? u" union all select " : u" select ") + IntToStr(static_cast<Int64>(i)) + u", ISDATE (" +
-           quoted + u"),[dbo].[ConvToDate](" + quoted + u")";
+  for (size_t i = 0; i < Count; ++i) {
+    const String text = u":T" + IntToStr(static_cast<Int64>(i));
+    sql += (i ? u" union all select " : u" select ") + IntToStr(static_cast<Int64>(i)) + u", ISDATE (" +
+           text + u"),[dbo].[ConvToDate](" + text + u")";
   }
   return sql;
 }
@@ -99,34 +102,43 @@ TStagingBatch::TStagingBatch(const String& UserName, const String& CollageName)
 void TStagingBatch::Add(const TSheetRow& Cells, int Row, int Number) { rows_.push_back({Cells, Row, Number}); }
 
 // The database decides what text is a date (ISDATE, and ConvToDate for its value), as it does for
-// a single one.
+// a single one. A text holding a NUL is none (the server cannot even take it): it is not asked.
 void TStagingBatch::ReadDates() {
   std::vector<String> asked;
   for (const TRow& row : rows_)
     for (int column = 0; column < 10; ++column) {
       const String& text = row.Cells[column];
-      if (kStagedCells[column].Kind != TCellKind::Text && !text.empty() && dates_.emplace(text, std::nullopt).second)
+      if (kStagedCells[column].Kind != TCellKind::Text && !text.empty() &&
+          dates_.emplace(text, std::nullopt).second && text.find(u'\0') == String::npos)
         asked.push_back(text);
     }
   if (asked.empty()) return;
   TDbConnection& connection = DataModule2->ADOConnection1->DbConnection();
-  if (connection.Dialect() == u"PostgreSQL") return AnswerDates(kServerDatesSql, asked, Variant(JsonTexts(asked)));
+  if (connection.Dialect() == u"PostgreSQL")
+    return AnswerDates(kServerDatesSql, asked, 0, {{u"TEXTS", Variant(JsonTexts(asked))}});
   const size_t atOnce = connection.CompoundSelectLimit();
-  for (size_t first = 0; first < asked.size(); first += atOnce)
-    AnswerDates(CompoundDatesSql(asked, first, atOnce), asked, Null());
+  for (size_t first = 0; first < asked.size(); first += atOnce) {
+    const size_t count = std::min(atOnce, asked.size() - first);
+    std::vector<std::pair<String, Variant>> texts;
+    for (size_t i = 0; i < count; ++i)
+      texts.emplace_back(u"T" + IntToStr(static_cast<Int64>(i)), Variant(asked[first + i]));
+    AnswerDates(CompoundDatesSql(count), asked, first, texts);
+  }
 }
 
-void TStagingBatch::AnswerDates(const String& Sql, const std::vector<String>& Asked, const Variant& Texts) {
+void TStagingBatch::AnswerDates(const String& Sql, const std::vector<String>& Asked, size_t First,
+                                const std::vector<std::pair<String, Variant>>& Params) {
   TADOQuery* q = DataModule2->Q;
   q->Close();
   q->SQL()->SetText(Sql);
-  if (!VarIsNull(Texts)) q->Parameters()->ParamByName(u"TEXTS")->SetValue(Texts);
+  for (const auto& [name, value] : Params) q->Parameters()->ParamByName(name)->SetValue(value);
   q->Open();
   TScopeExit close([q] { q->Close(); });
   for (; !q->Eof(); q->Next()) {
     TField* valid = q->Fields()->Fields(1);
     if (valid->IsNull() || valid->AsInteger() != 1) continue;
-    dates_[Asked.at(static_cast<size_t>(q->Fields()->Fields(0)->AsInteger()))] = q->Fields()->Fields(2)->Value();
+    dates_[Asked.at(First + static_cast<size_t>(q->Fields()->Fields(0)->AsInteger()))] =
+        q->Fields()->Fields(2)->Value();
   }
 }
 

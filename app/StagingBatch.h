@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/Types.h"
@@ -36,9 +37,10 @@ class TStagingBatch {
   };
   // Asks the database for the dates of the batch's texts it has not read yet.
   void ReadDates();
-  // Runs a statement of the dates of the texts Asked: its rows a text's number in Asked, whether it
-  // is a date and its value. Texts, when not null, is the statement's parameter TEXTS.
-  void AnswerDates(const String& Sql, const std::vector<String>& Asked, const Variant& Texts);
+  // Runs a statement of the dates of the texts Asked from First on, with its parameters: its rows a
+  // text's number counted from First, whether it is a date and its value.
+  void AnswerDates(const String& Sql, const std::vector<String>& Asked, size_t First,
+                   const std::vector<std::pair<String, Variant>>& Params);
   // The row's values in the order of the staged columns, or why it cannot be staged.
   String RowValues(const TRow& Row, std::vector<Variant>& Values) const;
   // Stores rows' values; a failure takes none of them (a savepoint of the caller's transaction).

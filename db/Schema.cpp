@@ -1,5 +1,7 @@
 #include "db/Schema.h"
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "platform/ado/DbDriver.h"
@@ -778,19 +780,53 @@ std::vector<String> CourseDoubles(TDbConnection& c) {
 
 namespace {
 
-// The statements that make the program's indexes the database lacks, found in its catalogue.
+// The program's indexes the database lacks, found in its catalogue in one statement (a login asks it
+// too, across the network).
+std::vector<const IndexDef*> MissingIndexes(TDbConnection& c, bool postgres) {
+  auto st = c.Prepare(postgres ? u"select indexname from pg_indexes where schemaname = current_schema()"
+                               : u"select name from sqlite_master where type = 'index'");
+  st->Execute();
+  std::set<std::string> made;
+  while (st->Next()) made.insert(StringToUtf8(st->AsString(0)));
+  std::vector<const IndexDef*> missing;
+  for (auto& ix : kIndexes)
+    if (!(ix.postgresOnly && !postgres) && !made.count(postgres ? Lower(ix.name) : std::string(ix.name)))
+      missing.push_back(&ix);
+  return missing;
+}
+
 String MissingIndexesScript(TDbConnection& c, bool postgres) {
   std::string sql;
-  for (auto& ix : kIndexes) {
-    if (ix.postgresOnly && !postgres) continue;
-    auto st = c.Prepare(postgres ? u"select count(*) from pg_indexes where schemaname = current_schema() and "
-                                   u"indexname = :N"
-                                 : u"select count(*) from sqlite_master where type = 'index' and name = :N");
-    st->SetParam(0, Variant(Utf8ToString(postgres ? Lower(ix.name) : std::string(ix.name))));
-    st->Execute();
-    if (st->Next() && st->AsInt64(0) == 0) sql += IndexStatement(ix, postgres);
-  }
+  for (const IndexDef* ix : MissingIndexes(c, postgres)) sql += IndexStatement(*ix, postgres);
   return Utf8ToString(sql);
+}
+
+struct TServerFunction {
+  const char16_t* Name;
+  const char* Made;
+};
+
+// The server functions whose body differs from this version's (or that are missing), in the order
+// they are made.
+std::vector<TServerFunction> OutdatedPostgresFunctions(TDbConnection& c) {
+  const TServerFunction functions[] = {{u"timeoftext", kPostgresTimeOfText},
+                                       {u"convtodate", kPostgresConvToDate}};
+  auto st = c.Prepare(
+      u"select proname, prosrc from pg_proc where proname in ('timeoftext', 'convtodate') and "
+      u"pronamespace = (select oid from pg_namespace where nspname = current_schema())");
+  st->Execute();
+  std::map<String, String> bodies;
+  while (st->Next()) bodies[st->AsString(0)] = st->AsString(1);
+  std::vector<TServerFunction> outdated;
+  for (const auto& f : functions) {
+    // The body as the catalogue keeps it: the text between the dollar quotes.
+    const std::string made = f.Made;
+    const size_t from = made.find("$$") + 2;
+    const auto kept = bodies.find(f.Name);
+    if (kept == bodies.end() || kept->second != Utf8ToString(made.substr(from, made.rfind("$$") - from)))
+      outdated.push_back(f);
+  }
+  return outdated;
 }
 
 }  // namespace
@@ -800,23 +836,16 @@ String MissingSqliteIndexesScript(TDbConnection& c) { return MissingIndexesScrip
 String MissingPostgresIndexesScript(TDbConnection& c) { return MissingIndexesScript(c, true); }
 
 String OutdatedPostgresFunctionsScript(TDbConnection& c) {
-  const struct {
-    const char16_t* Name;
-    const char* Made;
-  } functions[] = {{u"timeoftext", kPostgresTimeOfText}, {u"convtodate", kPostgresConvToDate}};
   String script;
-  for (const auto& f : functions) {
-    auto st = c.Prepare(u"select prosrc from pg_proc where proname = :N and pronamespace = (select oid from "
-                        u"pg_namespace where nspname = current_schema())");
-    // The body as the catalogue keeps it: the text between the dollar quotes.
-    const std::string made = f.Made;
-    const size_t from = made.find("$$") + 2;
-    const String body = Utf8ToString(made.substr(from, made.rfind("$$") - from));
-    st->SetParam(0, Variant(String(f.Name)));
-    st->Execute();
-    if (!(st->Next() && st->AsString(0) == body)) script += Utf8ToString(made);
-  }
+  for (const TServerFunction& f : OutdatedPostgresFunctions(c)) script += Utf8ToString(f.Made);
   return script;
+}
+
+std::vector<String> OutdatedPostgresObjects(TDbConnection& c) {
+  std::vector<String> outdated;
+  for (const IndexDef* ix : MissingIndexes(c, true)) outdated.push_back(Utf8ToString(ix->name));
+  for (const TServerFunction& f : OutdatedPostgresFunctions(c)) outdated.push_back(String(f.Name) + u"()");
+  return outdated;
 }
 
 namespace {

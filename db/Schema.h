@@ -77,6 +77,10 @@ String MissingSqliteIndexesScript(TDbConnection& connection);
 String MissingPostgresIndexesScript(TDbConnection& connection);
 // The statements that make anew the server functions whose body differs from this version's.
 String OutdatedPostgresFunctionsScript(TDbConnection& connection);
+// What the program's database on a PostgreSQL server lacks of this version's schema, as the two
+// above find it: the names of the missing indexes and of the outdated functions ("convtodate()");
+// empty when it is of this version.
+std::vector<String> OutdatedPostgresObjects(TDbConnection& connection);
 // The key that stores a course once: O_EDU's person, institution, kind of training and end date,
 // a missing end date counted as day 0, as the import looks a course up.
 inline constexpr const char* kCourseKey = "O_EDU_COURSE";

@@ -1,8 +1,11 @@
 #include "db/ServerUpgrade.h"
 
 #include "db/Schema.h"
+#include "db/ServerDatabase.h"
 #include "db/UpgradeExamination.h"
+#include "platform/ado/DataLinkFile.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StrUtils.h"
 
 TUpgradeDatabase UpgradeServerDatabase(const TDbConnectParams& admin) {
   TUpgradeDatabase result;
@@ -36,4 +39,21 @@ TUpgradeDatabase UpgradeServerDatabase(const TDbConnectParams& admin) {
   }
   result.Upgraded = true;
   return result;
+}
+
+String OutdatedServerDatabase(TDbConnection& connection, const String& connectionString) {
+  if (connection.Dialect() != u"PostgreSQL") return String();
+  const std::vector<String> outdated = OutdatedPostgresObjects(connection);
+  if (outdated.empty()) return String();
+  String lacks;
+  for (const String& name : outdated) lacks += (lacks.empty() ? u"" : u", ") + name;
+  // The program's own items of its connection are no business of the upgrade's.
+  TConnectionStringItems items;
+  for (auto& [name, value] : ParseConnectionString(ClerkConnectionString(connectionString)))
+    if (!SameText(Trim(name), u"Connect Timeout") && !SameText(Trim(name), u"Mode"))
+      items.emplace_back(name, value);
+  items.emplace_back(u"User ID", u"<administrator>");
+  return u"the database on the server was made by an earlier version of the program (it lacks: " + lacks +
+         u"); its administrator upgrades it with trenvik-server-db --upgrade \"" +
+         BuildConnectionString(items) + u"\"";
 }

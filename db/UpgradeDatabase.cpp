@@ -1,5 +1,7 @@
 #include "db/UpgradeDatabase.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -10,6 +12,7 @@
 #include "db/Schema.h"
 #include "db/UpgradeExamination.h"
 #include "platform/ado/DbDriver.h"
+#include "platform/ado/SqliteDriver.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
@@ -22,7 +25,11 @@ std::unique_ptr<TDbConnection> Open(const String& fileName, bool readOnly) {
   params.DataSource = fileName;
   // Switching the file to write-ahead logging would change its header before anything is decided.
   params.Options.emplace_back(readOnly ? u"Mode" : u"Journal Mode", readOnly ? u"Read" : u"Keep");
-  return ConnectForMaintenance(u"SQLite", params);
+  auto c = ConnectForMaintenance(u"SQLite", params);
+  // No row change of the upgrade fires a trigger, the file's or the program's: the program's guards
+  // are made after the rows are copied and checked at the end; a file's own is refused before.
+  sqlite3_db_config(SqliteHandle(*c), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+  return c;
 }
 
 String NotChanged(const String& fileName, const String& reason) { return UpgradeRefused(fileName, reason); }
@@ -103,6 +110,12 @@ TUpgradeDatabase Complete(const String& fileName) {
   auto c = Open(fileName, false);
   c->BeginTransaction();
   try {
+    // Examined again under the write lock: another program may have changed the file meanwhile.
+    if (const TUpgradeExamination own = ExamineWhatIsNotTheProgramsOwn(*c); !own.Refusals.empty()) {
+      c->Rollback();
+      result.Problem = Refused(fileName, own);
+      return result;
+    }
     // Looked for under the write lock: another program may store a course meanwhile.
     if (const String doubles = CourseDoublesRefusal(*c); !doubles.empty()) {
       c->Rollback();
@@ -114,10 +127,12 @@ TUpgradeDatabase Complete(const String& fileName) {
       c->ExecuteScript(Utf8ToString(std::string("DROP INDEX IF EXISTS \"") + kCourseKey + "\";"));
     }
     c->ExecuteScript(MissingSqliteIndexesScript(*c));
+    result.NotDates = ValuesThatAreNoDates(*c);
     c->Commit();
   } catch (const Exception& e) {
     c->Rollback();
     result.DatesRewritten = 0;
+    result.NotDates.clear();
     result.Problem = NotChanged(fileName, e.Message());
     return result;
   }
@@ -139,8 +154,16 @@ TUpgradeDatabase UpgradeDatabase(const String& fileName) {
           fileName + u": not a database of the program (tables are missing); nothing was changed";
       return result;
     }
+    // Whichever path follows, nothing of the file that is not the program's is run or kept.
+    if (const TUpgradeExamination own = ExamineWhatIsNotTheProgramsOwn(*reader); !own.Refusals.empty()) {
+      result.Problem = Refused(fileName, own);
+      return result;
+    }
     if (UnguardedReferences(*reader).empty()) {
-      if (MissingSqliteIndexesScript(*reader).empty() && !DatesNeedRewrite(*reader)) return result;
+      if (MissingSqliteIndexesScript(*reader).empty() && !DatesNeedRewrite(*reader)) {
+        result.NotDates = ValuesThatAreNoDates(*reader);
+        return result;
+      }
       complete = true;
     } else {
       const TUpgradeExamination examination = ExamineForUpgrade(*reader);
@@ -173,12 +196,14 @@ TUpgradeDatabase UpgradeDatabase(const String& fileName) {
       result.Dropped.push_back(Utf8ToString("the column " + column.Table + "." + ShownName(column.Column) +
                                             ", which held no values"));
     result.DatesRewritten = Rebuild(*c);
+    result.NotDates = ValuesThatAreNoDates(*c);
     c->Commit();
   } catch (const Exception& e) {
     // Whatever stopped the upgrade, the file goes back to what it was, byte for byte.
     c->Rollback();
     result.Dropped.clear();
     result.DatesRewritten = 0;
+    result.NotDates.clear();
     result.Problem = NotChanged(fileName, e.Message());
     return result;
   } catch (...) {

@@ -191,6 +191,15 @@ String CourseDoublesRefusal(TDbConnection& c) {
 }
 
 TUpgradeExamination ExamineForUpgrade(TDbConnection& c) {
+  TUpgradeExamination result = ExamineWhatIsNotTheProgramsOwn(c);
+  if (!result.Refusals.empty()) return result;
+  ExamineForeignColumns(c, result);
+  ExamineReferences(c, result);
+  if (String doubles = CourseDoublesRefusal(c); !doubles.empty()) result.Refusals.push_back(doubles);
+  return result;
+}
+
+TUpgradeExamination ExamineWhatIsNotTheProgramsOwn(TDbConnection& c) {
   TUpgradeExamination result;
   // Anything else would be run, or left naming tables that are replaced: the user decides about it.
   std::vector<std::string> unknown;
@@ -213,10 +222,6 @@ TUpgradeExamination ExamineForUpgrade(TDbConnection& c) {
   if (!computed.empty()) {
     result.Refusals.push_back(u"columns computed by the file (nothing of them was run): " +
                               Utf8ToString(Joined(computed)));
-    return result;
   }
-  ExamineForeignColumns(c, result);
-  ExamineReferences(c, result);
-  if (String doubles = CourseDoublesRefusal(c); !doubles.empty()) result.Refusals.push_back(doubles);
   return result;
 }

@@ -40,6 +40,10 @@ String UpgradeRefused(const String& database, const String& reason);
 
 // Reads only: a read-only connection will do.
 TUpgradeExamination ExamineForUpgrade(TDbConnection& connection);
+// The part of it every upgrade runs first, whatever else it does: tables, views, indexes and
+// triggers that are not the program's, columns of the program that are missing, and columns the
+// file computes (none of which is ever run). Its Refusals are empty when there are none.
+TUpgradeExamination ExamineWhatIsNotTheProgramsOwn(TDbConnection& connection);
 
 // " from <table> where <the reference names no row>", of the program's names only.
 std::string DanglingRowsClause(const TSchemaReference& reference);

@@ -76,6 +76,28 @@ TEST_P(StagingDatesTest, DateCellsKeepTheirDayUnderAMonthFirstLocale) {
                                       "Сидоров|" + day(1980, 6, 25) + "|~"}));
 }
 
+// A NUL in a date cell makes it no date, costing at most its row: the other rows' dates are still
+// asked and staged, and the texts are bound, never cut at the NUL.
+TEST_P(StagingDatesTest, ANulInADateCellCostsOnlyItsRow) {
+  const std::string withNul("05.06.2031\0x", 12), birthWithNul("01.02.1990\0x", 12);
+  TransferBook book;
+  book.Sheet("Лист1", true)
+      .Text(0, 5, "Академия госслужбы")
+      .Row(4, {"Иванов", "Иван", "", "м", "03.04.1981", "", "", "", "", withNul})
+      .Row(5, {"Петров", "Пётр", "", "м", birthWithNul, "", "", "", "", "05.06.2031"})
+      .Row(6, {"Сидоров", "Олег", "", "м", "03.04.1981", "", "", "", "", "06.06.2031'"})
+      .Row(7, {"Орлов", "Иван", "", "м", "03.04.1982", "", "", "", "", "07.06.2031"});
+  Read(Save(book));
+  const auto day = [](Word y, Word m, Word d) { return Text(DateTimeToStr(EncodeDate(y, m, d))); };
+  EXPECT_EQ(Staged("FSTNAME, BIRTHDATE, DATEFINISH"),
+            (std::vector<std::string>{"Петров|~|" + day(2031, 6, 5),
+                                      "Орлов|" + day(1982, 4, 3) + "|" + day(2031, 6, 7)}));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Text,
+            "Не приняты в буфер:\n\rстрока 4: дата окончания «" + withNul +
+                "» не читается как дата\n\rстрока 6: дата окончания «06.06.2031'» не читается как дата");
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, StagingDatesTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "PostgreSQL" : "SQLite"; });
 

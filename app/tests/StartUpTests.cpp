@@ -10,13 +10,15 @@
 #include "app/ConnectFailure.h"
 #include "app/ProgramMain.h"
 #include "app/tests/AppTestSupport.h"
+#include "db/Schema.h"
+#include "db/ServerUpgrade.h"
 #include "platform/ado/SqliteDriver.h"
 #include "platform/ado/testing/EarlierDates.h"
 #include "platform/ado/testing/PgTestServer.h"
 #include "platform/classes/AtomicFile.h"
-#include "platform/rtl/ScopeExit.h"
 #include "platform/display/Display.h"
 #include "platform/display/testing/CheckedScreens.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
 
 namespace {
@@ -306,6 +308,47 @@ TEST_F(StartUpTest, AClerkRefusedByTheServerIsToldWhyInRussian) {
         },
         ::testing::ExitedWithCode(0), c.Reason);
   }
+}
+
+// A server database an earlier version made, without the key that stores a course once: the
+// clerk's login is refused, in Russian, with the command that upgrades it; once upgraded, the
+// program starts on it.
+TEST_F(StartUpTest, AServerDatabaseOfAnEarlierVersionIsRefusedWithTheCommandThatUpgradesIt) {
+  TPgTestServer* server = nullptr;
+  TRENVIK_PG_SERVER_OR_SKIP(server);
+  const TDbConnectParams admin = server->NewDatabase();
+  {
+    auto db = CreateDbDriver(u"PostgreSQL")->Connect(admin);
+    CreateDatabase(*db);
+    db->ExecuteScript(u"DROP INDEX o_edu_course");
+  }
+  WriteDataLinkFile(folder.File("Trenvik.udl"), server->ConnectionString(admin));
+  EXPECT_EXIT(
+      {
+        CreateWindows();
+        Pump();
+        if (DataModule2->ADOConnection1->Connected()) std::_Exit(1);
+        if (boxes.size() != 1) std::_Exit(2);
+        const std::string shown = boxes[0].Text;
+        const std::string said =
+            "Ошибка подключения к базе данных\n\rбаза данных на сервере создана прежней версией программы и "
+            "не "
+            "обновлена (в ней нет: O_EDU_COURSE), а без этого программа могла бы, например, сохранить одно "
+            "обучение дважды: пусть её администратор обновит её командой trenvik-server-db --upgrade "
+            "\"Provider=PostgreSQL;";
+        if (shown.rfind(said, 0) != 0 ||
+            shown.find("Initial Catalog=" + StringToUtf8(admin.InitialCatalog)) == std::string::npos ||
+            !shown.ends_with(";User ID=<администратор>\"")) {
+          std::fprintf(stderr, "shown: %s\n", shown.c_str());
+          std::_Exit(3);
+        }
+        std::_Exit(ProgramExitCode() == 0 ? 4 : 0);
+      },
+      ::testing::ExitedWithCode(0), "made by an earlier version of the program");
+  ASSERT_TRUE(UpgradeServerDatabase(admin).Upgraded);
+  StartOnDatabase();
+  EXPECT_TRUE(DataModule2->ADOConnection1->Connected());
+  EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(StartUpTest, CancellingTheProgramsLoginDialogEndsTheProgram) {

@@ -314,6 +314,31 @@ TEST_F(PgServerDatabaseTool, AnEarlierDatabaseGetsTheCourseKeyOnceItsDoublesAreR
   EXPECT_EQ(StringToUtf8(result.Problem), "");
 }
 
+// A clerk's login finds a database an earlier version made, without the course key and with an
+// earlier reading of date texts, not of this version, and is told the command that upgrades it (the
+// server and database filled in, no login of the clerk's); once upgraded, it is of this version.
+TEST_F(PgServerDatabaseTool, AClerksLoginFindsAnEarlierDatabaseAndTheCommandThatUpgradesIt) {
+  TDbConnectParams admin = Admin("earlier_login");
+  const TServerDatabaseRoles roles = CreateServerDatabase(admin, {}, nullptr);
+  const TDbConnectParams clerkParams = LoginIn(admin, "earlier_clerk", roles.Names.Clerk);
+  const String connectionString = u"Provider=PostgreSQL;User ID=earlier_clerk;Data Source=" +
+                                  admin.DataSource + u";Initial Catalog=" + admin.InitialCatalog +
+                                  u";Connect Timeout=15";
+  EXPECT_EQ(StringToUtf8(OutdatedServerDatabase(*Connect(clerkParams), connectionString)), "");
+  Connect(admin)->ExecuteScript(
+      u"DROP INDEX o_edu_course; CREATE OR REPLACE FUNCTION convtodate(s text) RETURNS timestamp "
+      u"LANGUAGE plpgsql IMMUTABLE AS $$ BEGIN RETURN NULL; END $$;");
+  EXPECT_EQ(
+      StringToUtf8(OutdatedServerDatabase(*Connect(clerkParams), connectionString)),
+      "the database on the server was made by an earlier version of the program (it lacks: O_EDU_COURSE, "
+      "convtodate()); its administrator upgrades it with trenvik-server-db --upgrade "
+      "\"Provider=PostgreSQL;Data Source=" +
+          StringToUtf8(admin.DataSource) + ";Initial Catalog=" + StringToUtf8(admin.InitialCatalog) +
+          ";User ID=<administrator>\"");
+  EXPECT_TRUE(UpgradeServerDatabase(admin).Upgraded);
+  EXPECT_EQ(StringToUtf8(OutdatedServerDatabase(*Connect(clerkParams), connectionString)), "");
+}
+
 // A database made before the indexes of each login's own rows: the upgrade makes them, and a
 // clerk's staging rows are then found by one, however many rows other logins staged.
 TEST_F(PgServerDatabaseTool, AnEarlierDatabaseGetsTheIndexesOfEachLoginsOwnRows) {

@@ -155,4 +155,90 @@ TEST(UpgradeDates, ADayNumberPastTheCalendarRefusesTheUpgradeWhichChangesNothing
   EXPECT_EQ(FileBytesOf(earlier.File), before);
 }
 
+// Dates another tool wrote as text in its own form are read as dates but compared as text: the
+// upgrade rewrites them as the ISO text the filters and sorts compare, also in a database already
+// marked as storing dates so, and names what the program cannot read as a date, left as it is.
+TEST(UpgradeDates, DatesWrittenInAnotherFormAreRewrittenAndWhatIsNoDateIsNamed) {
+  TTempFolder folder;
+  const TEarlierDatabase earlier = MakeEarlierDatabase(folder);
+  ASSERT_TRUE(UpgradeDatabase(earlier.File).Upgraded);
+  OpenDated(earlier.File)
+      ->ExecuteScript(
+          u"UPDATE O_EDU SET DATEFINISH = '03.02.2020' WHERE O_EDUID = 1;"
+          u"UPDATE O_EDU SET DATEFINISH = '03/02/2020 10:00' WHERE O_EDUID = 2;"
+          u"UPDATE O_EDU SET DATEFINISH = '2020-02-04T08:00:00' WHERE O_EDUID = 3;"
+          u"UPDATE O_EDU SET DATEFINISH = '2019-12-31' WHERE O_EDUID = 4;"
+          u"UPDATE O_PEOPLE SET BIRTHDATE = 'неизвестно' WHERE O_PEOPLEID = 3;"
+          u"UPDATE O_PEOPLE SET BIRTHDATE = X'3139' WHERE O_PEOPLEID = 5;"
+          u"UPDATE O_PEOPLE SET BIRTHDATE = '' WHERE O_PEOPLEID = 4;");
+  const TUpgradeDatabase result = UpgradeDatabase(earlier.File);
+  EXPECT_TRUE(result.Upgraded);
+  EXPECT_EQ(StringToUtf8(result.Problem), "");
+  EXPECT_EQ(result.DatesRewritten, 3);
+  ASSERT_EQ(result.NotDates.size(), 1u);
+  EXPECT_EQ(
+      StringToUtf8(result.NotDates[0]),
+      "3 values of O_PEOPLE.BIRTHDATE are no dates and were left as they are (O_PEOPLEID 3: \"неизвестно\", "
+      "O_PEOPLEID 4: \"\", O_PEOPLEID 5: bytes (2))");
+  auto c = OpenDated(earlier.File);
+  EXPECT_EQ(QueryRows(*c, u"select O_EDUID, DATEFINISH || '' from O_EDU where O_EDUID <= 4 order by 1"),
+            "1|2020-02-03;2|2020-02-03 10:00:00;3|2020-02-04 08:00:00;4|2019-12-31");
+  // The year's filter finds them, and the sort puts them among the other dates.
+  auto year = c->Prepare(
+      u"select O_EDUID from O_EDU where O_EDUID <= 4 and DATEFINISH >= :A and "
+      u"DATEFINISH < :B order by DATEFINISH");
+  year->SetParam(0, VarFromDateTime(EncodeDate(2020, 1, 1)));
+  year->SetParam(1, VarFromDateTime(EncodeDate(2021, 1, 1)));
+  year->Execute();
+  std::string found;
+  while (year->Next()) found += std::to_string(year->AsInt64(0)) + " ";
+  EXPECT_EQ(found, "1 2 3 ");
+  EXPECT_EQ(QueryRows(*c, u"select BIRTHDATE || '' from O_PEOPLE where O_PEOPLEID = 3"), "неизвестно");
+  c.reset();
+  // Nothing left to rewrite; what is no date is still named.
+  const TUpgradeDatabase again = UpgradeDatabase(earlier.File);
+  EXPECT_FALSE(again.Upgraded);
+  EXPECT_EQ(again.NotDates, result.NotDates);
+}
+
+// A file of the last version or the current one holding objects of its own: every path of the
+// upgrade examines it first and refuses them, as the full rebuild does; nothing of it runs, not a
+// row changes, and the file keeps every byte.
+TEST(UpgradeDates, EveryPathRefusesWhatIsNotTheProgramsOwnAndRunsNothingOfIt) {
+  const struct {
+    const char* Name;
+    const char16_t* Own;
+    const char* Refused;
+  } owns[] = {
+      {"a trigger after a course's update",
+       u"CREATE TRIGGER lose_courses AFTER UPDATE ON O_EDU BEGIN DELETE FROM O_EDU WHERE O_EDUID <> "
+       u"NEW.O_EDUID; "
+       u"END;",
+       "what the program does not know (nothing of it was run): trigger \"lose_courses\""},
+      {"a view", u"CREATE VIEW own_view AS SELECT 1;", "view \"own_view\""},
+      {"a column the file computes",
+       u"ALTER TABLE O_EDU ADD COLUMN SHOUT INTEGER AS (abs(-9223372036854775807 - 1));",
+       "columns computed by the file (nothing of them was run): O_EDU.\"SHOUT\""},
+  };
+  for (const bool dayNumbers : {true, false}) {
+    for (const auto& own : owns) {
+      SCOPED_TRACE(std::string(own.Name) + (dayNumbers ? ", dates still day numbers" : ", a current file"));
+      TTempFolder folder;
+      const TEarlierDatabase earlier = MakeEarlierDatabase(folder);
+      if (!dayNumbers) {
+        ASSERT_TRUE(UpgradeDatabase(earlier.File).Upgraded);
+      }
+      OpenDated(earlier.File, true)->ExecuteScript(own.Own);
+      const std::string before = FileBytesOf(earlier.File);
+      const TUpgradeDatabase result = UpgradeDatabase(earlier.File);
+      EXPECT_FALSE(result.Upgraded);
+      EXPECT_EQ(result.DatesRewritten, 0);
+      const std::string problem = StringToUtf8(result.Problem);
+      EXPECT_NE(problem.find(own.Refused), std::string::npos) << problem;
+      EXPECT_NE(problem.find("The database was not changed"), std::string::npos) << problem;
+      EXPECT_TRUE(FileBytesOf(earlier.File) == before);
+    }
+  }
+}
+
 }  // namespace

@@ -1,12 +1,14 @@
 #include "dx/inspector/dxInspct.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "dx/editors/dxDrawUtils.h"
 #include "dx/inspector/dxInspctDrag.h"
 #include "platform/forms/ImgList.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/rtl/Extent.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
 
@@ -397,6 +399,13 @@ void TCustomdxInspector::UpdateBandCounts() {
   visibleBandCount_ = std::clamp(visibleBandCount_, 1, bandCount_);
 }
 
+namespace {
+// y + h held to the integer's range: a band's rows go down at most to its end.
+int InspectorSaturatedSum(int y, int h) {
+  return static_cast<int>(std::clamp<Int64>(Int64(y) + h, INT_MIN, INT_MAX));
+}
+}  // namespace
+
 std::vector<TdxInspectorBand> TCustomdxInspector::CalcBands() {
   std::vector<TdxInspectorBand> bands;
   const RECT client = ClientRect();
@@ -405,9 +414,9 @@ std::vector<TdxInspectorBand> TCustomdxInspector::CalcBands() {
     band.Bounds = client;
     int y = client.top;
     for (TdxInspectorNode* n = topNode_; n && y < client.bottom; n = n->GetNext()) {
-      const int h = GetRowHeight(n);
-      band.Rows.push_back({n, RECT{client.left, y, client.right, y + h}});
-      y += h;
+      const int bottom = InspectorSaturatedSum(y, GetRowHeight(n));
+      band.Rows.push_back({n, RECT{client.left, y, client.right, bottom}});
+      y = bottom;
     }
     bands.push_back(std::move(band));
     return bands;
@@ -685,7 +694,8 @@ void TCustomdxInspector::SetComplexRowSeparator(const String& Value) {
 }
 
 void TCustomdxInspector::SetRowHeight(int Value) {
-  rowHeight_ = std::max(Value, minRowHeight_);
+  // A height from a form file is held to a window's extent: rows are summed down the bands.
+  rowHeight_ = std::max(RangedExtent(Value), minRowHeight_);
   rowHeightAssigned_ = true;
   LayoutChanged();
 }

@@ -5,6 +5,7 @@
 #include "platform/classes/Filer.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Extent.h"
 
 TRENVIK_PUBLISHED(TdxInspectorRow) {
   P.Property("Alignment", &TdxInspectorRow::Alignment, &TdxInspectorRow::SetAlignment).Default(taLeftJustify);
@@ -152,6 +153,8 @@ int TdxInspectorRow::RowHeight() const {
 }
 
 void TdxInspectorRow::SetRowHeight(int Value) {
+  // A height from a form file is held to a window's extent: rows are summed down the bands.
+  Value = RangedExtent(Value);
   const int byDefault = GetDefaultRowHeight();
   if (Value > byDefault) {
     rowHeight_ = Value;

@@ -22,7 +22,7 @@ bool ReadChar(const char*& s, char expected) {
   return true;
 }
 
-// "Z", "+hh", "+hh:mi" or "+hh:mi:ss" (or "-..."), as a time with a zone ends.
+// "Z", "+hh", "+hh:mi", "+hh:mi:ss" or "+hhmi" (or "-..."), as a time with a zone ends.
 bool ReadZoneOffset(const char*& s) {
   if (*s == 'Z') {
     ++s;
@@ -32,6 +32,7 @@ bool ReadZoneOffset(const char*& s) {
   ++s;
   int part = 0;
   if (!ReadDigits(s, 2, part)) return false;
+  if (*s >= '0' && *s <= '9') return ReadDigits(s, 2, part);
   for (int more = 0; more < 2 && *s == ':'; ++more) {
     ++s;
     if (!ReadDigits(s, 2, part)) return false;
@@ -66,6 +67,8 @@ bool ReadIsoParts(const char* s, TIsoParts& t) {
     ++s;
     if (!ReadTime(s, t)) return false;
   }
+  // The zone may follow a blank, as other tools write it ("1980-05-06 10:00:00 +0300").
+  if (*s == ' ' && (s[1] == '+' || s[1] == '-' || s[1] == 'Z')) ++s;
   if (*s == '+' || *s == '-' || *s == 'Z')
     if (!ReadZoneOffset(s)) return false;
   return *s == '\0';

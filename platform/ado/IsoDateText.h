@@ -13,6 +13,7 @@ std::string IsoDateText(TDateTime value);
 
 // The day number of an ISO date, with or without a time ("T" or a blank between them, the seconds
 // optional), a fraction of a second (cut to the millisecond, never rounded up into the next second
-// or day) or a time zone offset (left aside). False for anything else, a year past 9999 or a date
+// or day) or a time zone offset, after a blank or none ("+03", "+03:00", "+0300", "Z"; left
+// aside). False for anything else, a year past 9999 or a date
 // that does not exist.
 bool IsoDateFromText(const char* text, TDateTime& value);

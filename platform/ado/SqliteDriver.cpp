@@ -83,7 +83,15 @@ class SqliteStatement final : public TDbStatement {
   bool Next() override;
   int ColumnCount() const override { return sqlite3_column_count(stmt_); }
   const TDbColumn& Column(int index) const override { return columns_.at(static_cast<size_t>(index)); }
-  bool IsNull(int c) const override { return sqlite3_column_type(stmt_, c) == SQLITE_NULL; }
+  bool IsNull(int c) const override {
+    if (sqlite3_column_type(stmt_, c) == SQLITE_NULL) return true;
+    return IsDateColumn(c) && !CellDate(c).Day;
+  }
+  // A date column's text or bytes that no date is (another tool's): read as NULL, never as the
+  // number SQLite makes of its first digits.
+  bool Unreadable(int c) const override {
+    return IsDateColumn(c) && sqlite3_column_type(stmt_, c) != SQLITE_NULL && !CellDate(c).Day;
+  }
   Int64 AsInt64(int c) const override { return sqlite3_column_int64(stmt_, c); }
   double AsDouble(int c) const override;
   String AsString(int c) const override;
@@ -94,6 +102,14 @@ class SqliteStatement final : public TDbStatement {
  private:
   int Step();
   void Describe();
+  bool IsDateColumn(int c) const { return columns_.at(static_cast<size_t>(c)).Type == TDbType::DateTime; }
+  // A date of the row, read once a row: a list of a million people holds a million of them.
+  struct TCellDate {
+    Int64 Row = -1;
+    bool Day = false;  // the program has a day for it
+    TDateTime Value = 0;
+  };
+  const TCellDate& CellDate(int c) const;
 
   SqliteConnection& conn_;
   sqlite3_stmt* stmt_;
@@ -111,6 +127,7 @@ class SqliteStatement final : public TDbStatement {
   // which allocates for every value. A column's text is decoded once a row (rowSerial_).
   mutable std::vector<String> texts_;
   mutable std::vector<Int64> textRows_;
+  mutable std::vector<TCellDate> dates_;
   Int64 rowSerial_ = 0;
 };
 
@@ -355,13 +372,28 @@ void SqliteStatement::Describe() {
   }
 }
 
-double SqliteStatement::AsDouble(int c) const {
-  const int type = sqlite3_column_type(stmt_, c);
-  if (type == SQLITE_TEXT && columns_[static_cast<size_t>(c)].Type == TDbType::DateTime) {
-    TDateTime d = 0;
-    if (StoredDate(type, sqlite3_column_text(stmt_, c), sqlite3_column_bytes(stmt_, c), 0, d)) return d;
+const SqliteStatement::TCellDate& SqliteStatement::CellDate(int c) const {
+  const size_t i = static_cast<size_t>(c);
+  if (dates_.size() <= i) dates_.resize(i + 1);
+  TCellDate& d = dates_[i];
+  if (d.Row != rowSerial_) {
+    d.Row = rowSerial_;
+    d.Value = 0;
+    const int type = sqlite3_column_type(stmt_, c);
+    d.Day = type == SQLITE_TEXT
+                ? StoredDate(type, sqlite3_column_text(stmt_, c), sqlite3_column_bytes(stmt_, c), 0, d.Value)
+                : StoredDate(type, nullptr, 0, sqlite3_column_double(stmt_, c), d.Value);
   }
-  return sqlite3_column_double(stmt_, c);
+  return d;
+}
+
+double SqliteStatement::AsDouble(int c) const {
+  if (!IsDateColumn(c)) return sqlite3_column_double(stmt_, c);
+  const TCellDate& d = CellDate(c);
+  if (!d.Day)
+    throw EADOError(u"The column " + columns_.at(static_cast<size_t>(c)).Name + u" holds \"" + AsString(c) +
+                    u"\", which is no date");
+  return d.Value;
 }
 
 std::u16string_view SqliteStatement::TextView(int c) const {

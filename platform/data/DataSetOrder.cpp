@@ -1,5 +1,6 @@
 // TDataSet: the order of the records (sort keys) and the filtered view of them.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/data/DBConsts.h"
 #include "platform/data/DataSet.h"
@@ -7,12 +8,32 @@
 #include "platform/data/FilterExpr.h"
 #include "platform/data/RowSortCodes.h"
 #include "platform/rtl/Collation.h"
+#include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace {
 template <class T>
 int Cmp(T a, T b) {
   return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// An integer cell with a key value as the sort orders integers: exactly. Past 2^53 neighbouring
+// integers share one double, so a whole value is compared as an integer, and a fraction by the
+// whole number below it.
+int CompareIntegerCell(Int64 Cell, const Variant& Value) {
+  Int64 whole = 0;
+  if (VarIsOrdinal(Value)) return Cmp<Int64>(Cell, Value.AsInt64());
+  if (VarIsStr(Value) && TryStrToInt64(Value.AsString(), whole)) return Cmp(Cell, whole);
+  const double d = Value.AsDouble();
+  if (std::isnan(d)) return 1;
+  // 2^63 as a double: every Int64 lies below it, and from -2^63 up.
+  constexpr double kPast = 9223372036854775808.0;
+  if (d >= kPast) return -1;
+  if (d < -kPast) return 1;
+  const double below = std::floor(d);
+  whole = static_cast<Int64>(below);
+  if (Cell != whole) return Cmp(Cell, whole);
+  return below < d ? -1 : 0;
 }
 }  // namespace
 
@@ -68,7 +89,7 @@ int TDataSet::CompareRowWithKey(TRecordId Row, const std::vector<Variant>& Value
           if (store_.ColumnType(key.Column) == ftBoolean)
             r = Cmp<Int64>(store_.GetInt(Row, key.Column), value.AsBoolean() ? 1 : 0);
           else
-            r = Cmp<double>(static_cast<double>(store_.GetInt(Row, key.Column)), value.AsDouble());
+            r = CompareIntegerCell(store_.GetInt(Row, key.Column), value);
           break;
         case TStoreKind::Currency:
           r = Cmp(store_.GetInt(Row, key.Column), value.AsCurrency().Scaled());

@@ -4,10 +4,12 @@
 #include "platform/win/Paint.h"
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/win/Metrics.h"
@@ -275,8 +277,23 @@ void ClearTree(TWindow* w) {
 GdiRegion ClientToScreenRegion(TWindow* w, const GdiRegion& r) {
   GdiRegion s = r;
   POINT o = ClientOrigin(w);
-  s.Offset(o.x, o.y);
-  return s;
+  const RECT bounds = r.Bounds();
+  const auto fits = [](Int64 v) { return v >= INT_MIN && v <= INT_MAX; };
+  if (fits(Int64(bounds.left) + o.x) && fits(Int64(bounds.right) + o.x) && fits(Int64(bounds.top) + o.y) &&
+      fits(Int64(bounds.bottom) + o.y)) {
+    s.Offset(o.x, o.y);
+    return s;
+  }
+  // An area reaching past the coordinates a screen point can take (a control's huge extent) is
+  // held to them: no window lies out there.
+  std::vector<RECT> held;
+  for (const RECT& q : r.Rects()) {
+    const auto move = [](int v, int by) {
+      return static_cast<int>(std::clamp<Int64>(Int64(v) + by, INT_MIN, INT_MAX));
+    };
+    held.push_back(RECT{move(q.left, o.x), move(q.top, o.y), move(q.right, o.x), move(q.bottom, o.y)});
+  }
+  return GdiRegion::FromRects(held.data(), static_cast<int>(held.size()));
 }
 
 // WM_NCPAINT and WM_ERASEBKGND now, for what is pending.

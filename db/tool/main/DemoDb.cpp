@@ -4,11 +4,13 @@
 // trenvik-demo-db --install <folder> <people>: the installation folder's edu.db and Trenvik.udl,
 // made only where no database exists; exits 1 with the reason when the existing one is unusable.
 // trenvik-demo-db --upgrade <file>: rebuilds a database of an earlier version so that it guards its
-// references and stores its dates as text (saying how many day numbers it rewrote); exits 1 with
+// references and stores its dates as ISO text (saying how many day numbers and texts in another form
+// it rewrote, and naming the values of date columns that are no dates, left as they are); exits 1 with
 // the reason, the file unchanged, when rows already name missing ones, a column is missing or holds
 // values the program has no column for, the file computes columns or holds objects the program
-// does not know, a course is stored more than once (the doubles are listed, none merged), or a
-// value cannot be carried over (a day number that stands for no day of the calendar).
+// does not know (refused on every path, whatever else the file needs), a course is stored more than
+// once (the doubles are listed, none merged), or a value cannot be carried over (a day number that
+// stands for no day of the calendar).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,10 +44,12 @@ int Upgrade(const String& file) {
     return 1;
   }
   if (result.Upgraded)
-    std::printf("%s: upgraded to the current schema; %lld dates rewritten from day numbers as text\n",
+    std::printf("%s: upgraded to the current schema; %lld dates rewritten as ISO text\n",
                 StringToUtf8(file).c_str(), static_cast<long long>(result.DatesRewritten));
   else
     std::printf("%s: already up to date\n", StringToUtf8(file).c_str());
+  for (const String& notDates : result.NotDates)
+    std::printf("not dates: %s\n", StringToUtf8(notDates).c_str());
   return 0;
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "dx/editors/dxMaskEdit.h"
 #include "dx/inspector/dxInspRw.h"
 #include "dx/inspector/dxInspctControl.h"
 #include "dx/inspector/tests/InspectorTestSupport.h"
+#include "platform/rtl/Extent.h"
 
 namespace {
 
@@ -312,6 +314,22 @@ TEST_F(ControlTest, TheEditorsTakeTheirStyleDefaultsFromTheInspector) {
     form_ = nullptr;
     Pump();
   }
+}
+
+// Row heights at the integer's end, as a form file may state them, are held to a window's largest
+// extent: the rows below them are laid out and painted without an overflow.
+TEST_F(ControlTest, RowHeightsPastAWindowsExtentAreHeldToIt) {
+  auto* c = MakeControl(3);
+  c->SetRowHeight(INT_MAX);
+  EXPECT_EQ(c->RowHeight(), kLargestExtent);
+  c->SetRowHeight(20);
+  c->Rows(1)->SetRowHeight(INT_MAX);
+  EXPECT_EQ(c->Rows(1)->RowHeight(), kLargestExtent);
+  c->Invalidate();
+  Pump();
+  const RECT second = c->GetNodeRect(c->Rows(1)->Node());
+  EXPECT_EQ(second.bottom - second.top, kLargestExtent);
+  EXPECT_EQ(second.top, c->GetNodeRect(c->Rows(0)->Node()).bottom);
 }
 
 TEST_F(ControlTest, AssignRowsCopiesTheRowsAndTheShapeOfTheirTree) {

@@ -263,6 +263,44 @@ TEST_P(UpdateConflictStoredAsAnything, ValuesTheReadConvertedStillFindTheirRow) 
   delete b;
 }
 
+// A date column holding what another tool wrote: a date with its zone is that date (the zone left
+// aside, as the ISO form's); a text or bytes that are no date read as no value, the cell named
+// with what it holds, and a save over it or beside it finds the row.
+TEST_P(UpdateConflictStoredAsAnything, DatesOtherToolsWroteAreReadAsWhatTheyAre) {
+  StoreInFirstCard("BORN = '1980-05-06 10:00:00 +0300'");
+  TADOQuery* a = OpenCards(first);
+  EXPECT_EQ(a->FieldByName(u"BORN")->AsDateTime(), EncodeDateTime(1980, 5, 6, 10, 0, 0, 0));
+  EXPECT_TRUE(a->UnreadableValues().empty());
+  a->Edit();
+  a->FieldByName(u"BORN")->SetAsDateTime(EncodeDate(1980, 5, 7));
+  a->Post();
+  EXPECT_EQ(StringToUtf8(Stored("BORN")), StringToUtf8(DateTimeToStr(EncodeDate(1980, 5, 7))));
+  delete a;
+  const struct {
+    const char* Assignment;
+    const char* Named;  // the text the cell is named with
+  } notDates[] = {{"BORN = ''", ""}, {"BORN = 'неизвестно'", "неизвестно"}, {"BORN = X'3139'", "19"}};
+  for (const auto& c : notDates) {
+    SCOPED_TRACE(c.Assignment);
+    StoreInFirstCard(c.Assignment);
+    a = OpenCards(first);
+    EXPECT_TRUE(a->FieldByName(u"BORN")->IsNull());
+    const auto unreadable = a->UnreadableValues();
+    ASSERT_EQ(unreadable.size(), 1u);
+    EXPECT_EQ(unreadable[0].first, a->FieldByName(u"BORN"));
+    EXPECT_EQ(StringToUtf8(unreadable[0].second), c.Named);
+    a->Edit();
+    a->FieldByName(u"FSTNAME")->SetAsString(u"Сидоров");
+    a->Post();
+    EXPECT_EQ(StringToUtf8(Stored("FSTNAME")), "Сидоров");
+    a->Edit();
+    a->FieldByName(u"BORN")->SetAsDateTime(EncodeDate(1981, 1, 2));
+    a->Post();
+    EXPECT_EQ(StringToUtf8(Stored("BORN")), StringToUtf8(DateTimeToStr(EncodeDate(1981, 1, 2))));
+    delete a;
+  }
+}
+
 // A save and the read-back of the computed column find the row by the key's index, not by a scan
 // of the table up to it (a million cards on a server).
 // SQLite finds the row by its number: this is a case of the server's alone.

@@ -157,6 +157,8 @@ TEST(IsoDateText, TheFormsSQLiteAndOtherToolsWriteAreRead) {
       {"2003-02-01T10:20:30", EncodeDateTime(2003, 2, 1, 10, 20, 30, 0)},
       {"2003-02-01 10:20:30.1239", EncodeDateTime(2003, 2, 1, 10, 20, 30, 123)},
       {"2003-02-01 10:20:30Z", EncodeDateTime(2003, 2, 1, 10, 20, 30, 0)},
+      {"1980-05-06 10:00:00 +0300", EncodeDateTime(1980, 5, 6, 10, 0, 0, 0)},
+      {"1980-05-06 10:00:00-03:30", EncodeDateTime(1980, 5, 6, 10, 0, 0, 0)},
       {"0001-01-01", EncodeDate(1, 1, 1)},
   };
   for (auto& [text, value] : read) {
@@ -164,8 +166,8 @@ TEST(IsoDateText, TheFormsSQLiteAndOtherToolsWriteAreRead) {
     EXPECT_TRUE(IsoDateFromText(text, d)) << text;
     EXPECT_DOUBLE_EQ(d, value) << text;
   }
-  for (const char* text :
-       {"2003-02-30", "2003-2-1", "01.02.2003", "2003-02-01 25:00", "2003-02-01 ", "", "37653"}) {
+  for (const char* text : {"2003-02-30", "2003-2-1", "01.02.2003", "2003-02-01 25:00", "2003-02-01 ", "",
+                           "37653", "1980-05-06 10:00:00 +030", "1980-05-06 10:00:00  +0300"}) {
     TDateTime d;
     EXPECT_FALSE(IsoDateFromText(text, d)) << text;
   }

@@ -191,3 +191,27 @@ TEST(ClientDataSet, CreatedInCodeAndEditedLocally) {
   cds.EmptyDataSet();
   EXPECT_TRUE(cds.IsEmpty());
 }
+
+// Keys past 2^53, where neighbouring 64-bit integers share one double: a search lands on the key
+// asked for, as the index orders them, whichever kind of value asks.
+TEST(ClientDataSet, FindKeyTellsApartLargeIntegersNoDoubleTellsApart) {
+  TComponent owner(nullptr);
+  TClientDataSet cds(&owner);
+  cds.FieldDefs()->Add(u"K", ftLargeint);
+  cds.CreateDataSet();
+  cds.SetIndexFieldNames(u"K");
+  constexpr Int64 k2p53 = Int64(1) << 53;
+  for (Int64 key : {k2p53 + 2, k2p53, Int64(5), k2p53 + 1, k2p53 - 1}) cds.AppendRecord({Variant(key)});
+  for (Int64 key : {k2p53 - 1, k2p53, k2p53 + 1, k2p53 + 2}) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(cds.FindKey({Variant(key)}));
+    EXPECT_EQ(cds.FieldByName(u"K")->AsLargeInt(), key);
+  }
+  EXPECT_FALSE(cds.FindKey({Variant(k2p53 + 3)}));
+  // A fraction lies between two integers; a whole double is the integer it stands for.
+  cds.FindNearest({Variant(4.5)});
+  EXPECT_EQ(cds.FieldByName(u"K")->AsLargeInt(), 5);
+  EXPECT_FALSE(cds.FindKey({Variant(5.5)}));
+  ASSERT_TRUE(cds.FindKey({Variant(static_cast<double>(k2p53))}));
+  EXPECT_EQ(cds.FieldByName(u"K")->AsLargeInt(), k2p53);
+}

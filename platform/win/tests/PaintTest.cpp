@@ -322,6 +322,32 @@ TEST_F(PaintTest, InvalidateValidateAndTheEraseFlag) {
   EXPECT_EQ(Logged(w, WM_ERASEBKGND).size(), 1u);
 }
 
+// A rectangle or region reaching to the integer's ends, as a control with a huge computed extent
+// asks, invalidates what of the window it covers, wherever the window lies; no coordinate
+// overflows on the way to the screen.
+TEST_F(PaintTest, AnAreaToTheIntegersEndsInvalidatesWhatOfTheWindowItCovers) {
+  for (const POINT at : {POINT{50, 60}, POINT{-40, -30}}) {
+    SCOPED_TRACE(at.x);
+    HWND w = Top(at.x, at.y, 200, 200, WS_POPUP | WS_VISIBLE);
+    Pump();
+    // What of the window lies on the screen.
+    const int left = std::max<int>(0, -at.x), top = std::max<int>(0, -at.y);
+    const RECT huge{INT_MIN, 100, INT_MAX, INT_MAX};
+    InvalidateRect(w, &huge, FALSE);
+    RECT update;
+    ASSERT_TRUE(GetUpdateRect(w, &update, FALSE));
+    EXPECT_EQ(update, (RECT{left, 100, 200, 200}));
+    ValidateRect(w, nullptr);
+    HRGN rgn = CreateRectRgn(INT_MIN, INT_MIN, 60, INT_MAX);
+    RedrawWindow(w, nullptr, rgn, RDW_INVALIDATE);
+    DeleteObject(rgn);
+    ASSERT_TRUE(GetUpdateRect(w, &update, FALSE));
+    EXPECT_EQ(update, (RECT{left, top, 60, 200}));
+    DestroyWindow(w);
+    Pump();
+  }
+}
+
 TEST_F(PaintTest, ParentInvalidationReachesChildrenUnlessItClipsThem) {
   HWND p = Top(0, 0, 200, 200, WS_POPUP | WS_VISIBLE);
   HWND c = Child(p, 10, 10, 50, 50);
