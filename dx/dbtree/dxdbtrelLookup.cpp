@@ -217,7 +217,8 @@ bool TdxDBLookupTreeView::WriteAssignValue() {
 }
 
 void TdxDBLookupTreeView::DataChange(TObject*) {
-  if (updating_) return;
+  // A list that is the edited dataset echoes the box's own search back as a change of the record.
+  if (updating_ || readingText_) return;
   if (listField_ && listField_->Alignment() != Alignment()) SetAlignment(listField_->Alignment());
   if (fieldLink_->Field())
     SetText(GetRecordDisplayText());
@@ -229,6 +230,8 @@ String TdxDBLookupTreeView::GetRecordDisplayText() {
   TField* data = fieldLink_->Field();
   if (!data || !listKeyField_ || !listField_ || !parentListField_ || !ListActive()) return String();
   TDataSet* list = ListDataSet();
+  // Outlives the scopes below: enabling the controls again announces a change of the record.
+  TValueScope<bool> reading(readingText_, true);
   TControlsDisabledScope controls(list);
   // Painting or a change of the edited record must not move the list dataset under other controls.
   TBookmarkScope back(list);
