@@ -186,8 +186,16 @@ void TdxDBLookupTreeView::TextLookChanged() {
 
 void TdxDBLookupTreeView::AcceptSelection() {
   TCustomdxLookupTreeView::AcceptSelection();
-  // A box that cannot write its field goes on showing the field's value, not the chosen one.
-  if (!WriteAssignValue()) {
+  // A box that cannot write its field, or whose field refuses the value, goes on showing the
+  // field's value, not the chosen one: nothing is left to write on leaving.
+  bool written = false;
+  try {
+    written = WriteAssignValue();
+  } catch (const Exception&) {
+    if (fieldLink_->Field()) fieldLink_->Reset();
+    throw;
+  }
+  if (!written) {
     if (fieldLink_->Field()) fieldLink_->Reset();
     return;
   }
