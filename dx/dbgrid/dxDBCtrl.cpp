@@ -97,10 +97,12 @@ void TdxDBTreeListControlDataLink::ActiveChanged() { control_->DoLinkActive(Acti
 void TdxDBTreeListControlDataLink::DataSetChanged() {
   // The control's OnChangeNodeEx handler may free the control, and this link with it.
   const TWeakComponent<TCustomdxDBTreeListControl> control(control_);
+  const Variant before = control_->FocusedRecordKey();
   control_->SettleOwedNodeValues();
   control_->DoDataChanged();
   if (!control) return;
   modified_ = false;
+  control_->SyncSelectionAfterDataChange(before);
 }
 
 void TdxDBTreeListControlDataLink::DataSetScrolled(int Distance) { control_->DoScroll(-Distance); }

@@ -303,6 +303,13 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   // The dataset moved from outside (the control and its editor unfocused): the new current record's
   // row becomes the whole selection.
   void SyncSelection();
+  // The control's sync-selection option.
+  virtual bool IsSyncSelection() { return false; }
+  // The key of the focused row's record; Null without one.
+  Variant FocusedRecordKey();
+  // A move of the dataset that arrives as a change of its data (Locate, a bookmark) is followed as
+  // a scroll is: Before is the focused row's key before the change.
+  void SyncSelectionAfterDataChange(const Variant& Before);
   int CompareBookmarkStrings(const AnsiString& A, const AnsiString& B) const;
   bool FindBookmark(const AnsiString& Bookmark, int& Index);
   // Incremental search. With every record loaded, the engine's search over the rows, which gives

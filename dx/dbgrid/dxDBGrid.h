@@ -144,6 +144,7 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   void DoRecordChanged(TField* Field) override;
   void SettleOwedNodeValues() override;
   void DoScroll(int Distance) override;
+  bool IsSyncSelection() override { return OptionsEx().Contains(egoSyncSelection); }
   void RefreshNodeFromRecord(TdxTreeListNode*& Node) override;
   void SetFocusedNode(TdxTreeListNode* Node, int Column, bool MakeVisible) override;
   void GetNodeVariant(TdxTreeListNode* Node, int Column, Variant& Value) override;

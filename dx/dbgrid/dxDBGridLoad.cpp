@@ -354,7 +354,8 @@ void TCustomdxDBGrid::DoDataChanged() {
     return;
   }
   if (ds->State() == dsEdit || ds->State() == dsSetKey) return;
-  if (ds->State() == dsInsert && BoundKeyField() && IsLoadAllMode()) {
+  // A record being inserted gets its row in partial-load mode too: the reload below would cancel it.
+  if (ds->State() == dsInsert && BoundKeyField()) {
     InsertRecordNode();
     return;
   }

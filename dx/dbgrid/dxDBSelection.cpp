@@ -122,6 +122,21 @@ void TCustomdxDBTreeListControl::SyncSelection() {
   SetNodeSelected(focused, true);
 }
 
+Variant TCustomdxDBTreeListControl::FocusedRecordKey() {
+  auto* node = dynamic_cast<TdxDBTreeListControlNode*>(FocusedNode());
+  return node ? node->KeyValue : Null();
+}
+
+void TCustomdxDBTreeListControl::SyncSelectionAfterDataChange(const Variant& Before) {
+  if (!IsSyncSelection()) return;
+  TDataSet* ds = GetDataSet();
+  // A change the controls make is followed as a scroll already; an edit is no move.
+  if (!ds || ds->State() != dsBrowse || IsDataSetChangingByControls(ds)) return;
+  const Variant now = FocusedRecordKey();
+  if (VarIsNull(now) || (VarType(now) == VarType(Before) && CompareVariantValues(now, Before) == 0)) return;
+  SyncSelection();
+}
+
 void TCustomdxDBTreeListControl::ClearSelection() {
   if (selection_.empty()) return;
   if (!IsDestroying() && !IsClearingNodes())

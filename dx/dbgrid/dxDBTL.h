@@ -159,6 +159,7 @@ class TCustomdxDBTreeList : public TCustomdxDBTreeListControl {
   void DoDataChanged() override;
   void DoRecordChanged(TField* Field) override;
   void DoScroll(int Distance) override;
+  bool IsSyncSelection() override { return OptionsDB().Contains(etoSyncSelection); }
   void DoLayoutChanged() override { Reload(false); }
   void RefreshNodeFromRecord(TdxTreeListNode*& Node) override;
   void RefreshDataLayout() override;

@@ -71,6 +71,7 @@ TdxFilterDialogOperator FilterDialogOperatorOf(TdxFilterOperatorKind Kind, bool 
 TfmCustomDialog::TfmCustomDialog(TComponent* AOwner, TdxDBTreeListColumn* AColumn,
                                  TdxDBGridCriteria* Criteria)
     : TForm(AOwner), Column(AColumn), criteria_(Criteria) {
+  Column->FreeNotification(this);
   SetCaption(u"Custom AutoFilter");
   SetBorderStyle(bsDialog);
   SetBorderIcons(TBorderIcons{biSystemMenu, biHelp});
@@ -127,6 +128,13 @@ TfmCustomDialog::TfmCustomDialog(TComponent* AOwner, TdxDBTreeListColumn* AColum
   OnCloseQuery = [this](TObject* Sender, bool& CanClose) { FormCloseQuery(Sender, CanClose); };
 }
 
+void TfmCustomDialog::Notification(TComponent* AComponent, TOperation Operation) {
+  TForm::Notification(AComponent, Operation);
+  if (Operation != opRemove || !Column || AComponent != Column) return;
+  Column = nullptr;
+  SetModalResult(mrCancel);
+}
+
 TdxFilterDialogComboEdit* TfmCustomDialog::NewOperatorEdit(const RECT& Bounds, bool WithNone) {
   auto* edit = new TdxFilterDialogComboEdit(this);
   edit->SetBoundsRect(Bounds);
@@ -172,6 +180,8 @@ void TfmCustomDialog::ReadRow(TdxInplaceEdit* Editor, Variant& Value, String& Di
 }
 
 void TfmCustomDialog::FormCloseQuery(TObject*, bool& CanClose) {
+  // An OK pressed after the column went closes as cancelled.
+  if (!Column) SetModalResult(mrCancel);
   if (ModalResult() != mrOk) return;
   CanClose = false;
   ValueEdit1->ValidateEdit();
@@ -213,7 +223,7 @@ void TfmCustomDialog::ApplyConditions() {
 
 bool ShowCustomFilterDialog(TdxDBTreeListColumn* Column, TdxDBGridCriteria* Criteria) {
   auto dialog = std::make_unique<TfmCustomDialog>(Application, Column, Criteria);
-  if (dialog->ShowModal() != mrOk) return false;
+  if (dialog->ShowModal() != mrOk || !dialog->Column) return false;
   dialog->ApplyConditions();
   return true;
 }

@@ -47,6 +47,10 @@ class TfmCustomDialog : public TForm {
   Variant Value1, Value2;
   String DisplayText1, DisplayText2;
 
+ protected:
+  // The column freed while the dialog is open closes it as cancelled: nothing is left to filter.
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
  private:
   TdxFilterDialogComboEdit* NewOperatorEdit(const RECT& Bounds, bool WithNone);
   void ShowCondition(TdxCriteriaItem* Item, TdxFilterDialogComboEdit* OperatorEdit,

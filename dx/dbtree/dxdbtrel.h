@@ -340,4 +340,5 @@ class TdxDBLookupTreeView : public TCustomdxLookupTreeView {
   std::unique_ptr<TFieldDataLink> fieldLink_;
   bool closing_ = false;
   bool updating_ = false;
+  bool readingText_ = false;
 };

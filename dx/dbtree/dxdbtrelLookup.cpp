@@ -186,8 +186,16 @@ void TdxDBLookupTreeView::TextLookChanged() {
 
 void TdxDBLookupTreeView::AcceptSelection() {
   TCustomdxLookupTreeView::AcceptSelection();
-  // A box that cannot write its field goes on showing the field's value, not the chosen one.
-  if (!WriteAssignValue()) {
+  // A box that cannot write its field, or whose field refuses the value, goes on showing the
+  // field's value, not the chosen one: nothing is left to write on leaving.
+  bool written = false;
+  try {
+    written = WriteAssignValue();
+  } catch (const Exception&) {
+    if (fieldLink_->Field()) fieldLink_->Reset();
+    throw;
+  }
+  if (!written) {
     if (fieldLink_->Field()) fieldLink_->Reset();
     return;
   }
@@ -217,7 +225,8 @@ bool TdxDBLookupTreeView::WriteAssignValue() {
 }
 
 void TdxDBLookupTreeView::DataChange(TObject*) {
-  if (updating_) return;
+  // A list that is the edited dataset echoes the box's own search back as a change of the record.
+  if (updating_ || readingText_) return;
   if (listField_ && listField_->Alignment() != Alignment()) SetAlignment(listField_->Alignment());
   if (fieldLink_->Field())
     SetText(GetRecordDisplayText());
@@ -229,6 +238,8 @@ String TdxDBLookupTreeView::GetRecordDisplayText() {
   TField* data = fieldLink_->Field();
   if (!data || !listKeyField_ || !listField_ || !parentListField_ || !ListActive()) return String();
   TDataSet* list = ListDataSet();
+  // Outlives the scopes below: enabling the controls again announces a change of the record.
+  TValueScope<bool> reading(readingText_, true);
   TControlsDisabledScope controls(list);
   // Painting or a change of the edited record must not move the list dataset under other controls.
   TBookmarkScope back(list);

@@ -265,6 +265,18 @@ void TdxInplaceMaskEdit::CheckCaret() {
   if (start == end) SetCaretPosition(start);
 }
 
+void TdxInplaceMaskEdit::ExtendSelection(bool Right) {
+  int start = 0, end = 0;
+  GetSelectionRange(start, end);
+  // The caret's one-character selection grows on the side pressed; a wider one moves the end the
+  // caret is on.
+  const bool caretAtStart = end - start <= 1 ? !Right : caretPos_ <= start;
+  const int anchor = caretAtStart ? end : start;
+  const int moved = std::clamp((caretAtStart ? start : end) + (Right ? 1 : -1), 0, charCount_);
+  SendMessage(WindowHandle(), EM_SETSEL, static_cast<WPARAM>(anchor), moved);
+  caretPos_ = moved > anchor ? moved - 1 : moved;
+}
+
 // --- Editing through the mask ---
 
 void TdxInplaceMaskEdit::ReplaceSelection(const String& Text) {
@@ -425,7 +437,12 @@ void TdxInplaceMaskEdit::EditKeyDown(WORD& Key, TShiftState Shift) {
   switch (Key) {
     case VK_LEFT:
     case VK_RIGHT: {
-      if (shift || ctrl) return;  // the window extends the selection or moves by words
+      if (ctrl) return;  // the window moves by words
+      if (shift) {
+        ExtendSelection(Key == VK_RIGHT);
+        Key = 0;
+        return;
+      }
       const int to = Key == VK_LEFT ? PrevInputPos(caretPos_ - 1) : NextInputPos(caretPos_ + 1);
       SetCaretPosition(std::min(to, charCount_));
       Key = 0;

@@ -87,6 +87,8 @@ class TdxInplaceMaskEdit : public TdxInplaceTextEdit {
 
   void SetCaretPosition(int Pos);
   void CheckCaret();
+  // Shift+Left, Shift+Right: the selection's end on the caret's side moves by one character.
+  void ExtendSelection(bool Right);
   int NextInputPos(int Pos) const;
   int PrevInputPos(int Pos) const;
   // Writes Text over the window's selection (the masked text never changes its length).

@@ -2,6 +2,8 @@
 #include "DbGridTestSupport.h"
 #include "dx/dbgrid/dxDBGrid.h"
 #include "platform/data/Field.h"
+#include "platform/forms/StdCtrls.h"
+#include "platform/win/Input.h"
 
 namespace {
 
@@ -14,14 +16,14 @@ INSERT INTO PEOPLE SELECT i, printf('P%03d', i) FROM n;
 class DxDBGridPartialTest : public DbGridTest {
  protected:
   void SetUp() override { OpenDatabase(kCrowd); }
-  TdxDBGrid* MakeGrid(int StartId, const char* Sql = "SELECT * FROM PEOPLE ORDER BY ID") {
+  TdxDBGrid* MakeGrid(int StartId, const char* Sql = "SELECT * FROM PEOPLE ORDER BY ID", bool Partial = true) {
     people = Query(Sql);
     people->Open();
     if (StartId) people->Locate(u"ID", StartId, {});
     grid = new TdxDBGrid(NewShownForm());
     grid->SetParent(static_cast<TWinControl*>(grid->Owner()));
     grid->SetBounds(0, 0, 400, 300);
-    grid->SetPartialLoad(true);
+    grid->SetPartialLoad(Partial);
     grid->SetPartialLoadBufferCount(20);
     for (const char16_t* name : {u"ID", u"NAME"})
       grid->CreateColumnEx(TdxDBGridColumn::StaticClass(), grid)->SetFieldName(name);
@@ -129,6 +131,40 @@ TEST_F(DxDBGridPartialTest, LoadingAllRecordsKeepsTheCurrentOneFocusedAndTheDist
   // A distance move from the focused node still reaches the node's own record.
   grid->SetFocusedNode(grid->GetItem(10), 0, true);
   EXPECT_EQ(CurrentId(), 11);
+}
+
+// A record the program inserts from a button's click, beside the grid, in partial-load mode as in
+// the dataset-window mode: the dataset takes the new record and posts it.
+TEST_F(DxDBGridPartialTest, AProgramsInsertInsertsInEitherMode) {
+  for (const bool partial : {true, false}) {
+    SCOPED_TRACE(partial ? "partial" : "window");
+    MakeGrid(150, "SELECT * FROM PEOPLE ORDER BY ID", partial);
+    ASSERT_EQ(grid->IsPartialLoadMode(), partial);
+    auto* form = static_cast<TForm*>(grid->Owner());
+    auto* button = new TButton(form);
+    button->SetParent(form);
+    button->SetBounds(0, 310, 80, 24);
+    TDataSetState afterInsert = dsInactive;
+    const String name = partial ? u"New in partial" : u"New in window";
+    button->OnClick = [&](TObject*) {
+      people->Insert();
+      afterInsert = people->State();
+      people->FieldByName(u"NAME")->SetAsString(name);
+    };
+    clock_->Advance(1000);
+    SimulateClick(TSimButton::Left, button->ClientToScreen(POINT{40, 12}));
+    Pump();
+    EXPECT_EQ(afterInsert, dsInsert);
+    ASSERT_EQ(people->State(), dsInsert);
+    // The new record's row, without a key yet, is the focused one.
+    ASSERT_NE(grid->FocusedNode(), nullptr);
+    EXPECT_TRUE(VarIsNull(static_cast<TdxDBGridNode*>(grid->FocusedNode())->KeyValue));
+    people->Post();
+    Pump();
+    TADOQuery* stored = Query("SELECT COUNT(*) AS N FROM PEOPLE WHERE ID > 300");
+    stored->Open();
+    EXPECT_EQ(stored->FieldByName(u"N")->AsInteger(), partial ? 1 : 2);
+  }
 }
 
 }  // namespace

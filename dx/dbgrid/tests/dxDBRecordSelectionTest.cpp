@@ -199,3 +199,88 @@ TEST_F(DxDBRecordSelectionTest, AnOutsideMoveOfTheGridsDatasetSelectsTheNewRecor
     EXPECT_EQ(deps->FieldByName(u"ID")->AsInteger(), 4);
   }
 }
+
+namespace {
+
+// Each way a program moves the dataset, from record 5 (or 2) to another one.
+struct TOutsideMove {
+  const char* Name;
+  int From, To;
+  std::function<void(TDataSet*)> Move;
+};
+
+std::vector<TOutsideMove> OutsideMoves() {
+  return {
+      {"Next", 5, 6, [](TDataSet* d) { d->Next(); }},
+      {"Prior", 5, 4, [](TDataSet* d) { d->Prior(); }},
+      {"Locate", 5, 2, [](TDataSet* d) { d->Locate(u"ID", Variant(2), {}); }},
+      {"a bookmark", 5, 3,
+       [](TDataSet* d) {
+         d->DisableControls();
+         const TBookmark here = d->GetBookmark();
+         d->Locate(u"ID", Variant(3), {});
+         const TBookmark three = d->GetBookmark();
+         d->GotoBookmark(here);
+         d->EnableControls();
+         d->GotoBookmark(three);
+       }},
+      {"a search", 2, 6, [](TDataSet* d) { d->Locate(u"NAME", Variant(u"A6"), {loCaseInsensitive, loPartialKey}); }},
+      {"a record number", 5, 1, [](TDataSet* d) { d->SetRecNo(1); }},
+  };
+}
+
+}  // namespace
+
+// However the program moves the dataset while the control is not focused, the new current record
+// is selected alone: a move the dataset reports as a change of its data, as a scroll does.
+TEST_F(DxDBRecordSelectionTest, EveryKindOfOutsideMoveSelectsTheNewRecordAlone) {
+  for (const TOutsideMove& move : OutsideMoves()) {
+    SCOPED_TRACE(move.Name);
+    {
+      SCOPED_TRACE("tree list");
+      MakeTree(true, true);
+      ClickRow(6 - move.From);
+      ClickRow(0, VK_CONTROL);
+      ASSERT_EQ(deps->FieldByName(u"ID")->AsInteger(), 6);
+      deps->Locate(u"ID", Variant(move.From), {});
+      Pump();
+      other->SetFocus();
+      Pump();
+      ASSERT_EQ(tree->GetSelectedCount(), move.From == 6 ? 1 : 2);
+      move.Move(deps);
+      Pump();
+      ASSERT_EQ(deps->FieldByName(u"ID")->AsInteger(), move.To);
+      EXPECT_EQ(SelectedKeys(), std::to_string(move.To));
+      EXPECT_EQ(KeyOf(tree->FocusedNode()), move.To);
+    }
+    {
+      SCOPED_TRACE("grid");
+      deps = Query("SELECT * FROM DEP ORDER BY ID");
+      deps->Open();
+      TdxDBGrid* grid = NewBoundGrid(deps, {u"ID", u"NAME"}, [&](TdxDBGrid* g) {
+        g->SetKeyField(u"ID");
+        g->SetOptionsDB(g->OptionsDB() + TdxDBGridOptionsDB{edgoSyncSelection, edgoUseBookmarks, edgoLoadAllRecords});
+        g->SetOptionsBehavior(g->OptionsBehavior() + TdxDBGridOptionsBehavior{edgoMultiSelect});
+      });
+      grid->SetFocus();
+      Pump();
+      for (int id : {6, move.From}) {
+        deps->Locate(u"ID", Variant(id), {});
+        Pump();
+        grid->SetNodeSelected(grid->FocusedNode(), true);
+      }
+      ASSERT_EQ(grid->GetSelectedCount(), 2);
+      other = new TEdit(GetParentForm(grid));
+      other->SetParent(GetParentForm(grid));
+      other->SetFocus();
+      Pump();
+      move.Move(deps);
+      Pump();
+      ASSERT_EQ(deps->FieldByName(u"ID")->AsInteger(), move.To);
+      ASSERT_EQ(grid->GetSelectedCount(), 1);
+      EXPECT_EQ(grid->GetSelectedNode(0), grid->FocusedNode());
+      deps->GotoBookmark(grid->GetSelectedBookmark(0));
+      EXPECT_EQ(deps->FieldByName(u"ID")->AsInteger(), move.To);
+    }
+  }
+}

@@ -6,6 +6,7 @@
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxFilterEdit.h"
 #include "dx/dbgrid/dxGrFDlg.h"
+#include "platform/forms/Timers.h"
 #include "platform/win/Backend.h"
 #include "platform/win/Input.h"
 
@@ -88,6 +89,35 @@ TEST_F(DxGrFDlgUserTest, TypedEmojiAndCombiningMarkReachTheCondition) {
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->Value.AsString(), String(typed));
   EXPECT_EQ(item->Operator, fokEqual);
+}
+
+// The column freed by the program's timer while its dialog is open: the dialog closes as cancelled,
+// the user's OK reaches nothing and the criteria keep no condition of the column.
+TEST_F(DxGrFDlgUserTest, AColumnFreedWhileItsDialogIsOpenClosesTheDialogUnapplied) {
+  Criteria()->AddColumnCondition(nullptr, Column(u"NAME"), fokEqual, u"Anna", u"Anna", false);
+  auto* timer = new TTimer(grid);
+  timer->SetInterval(100);
+  timer->SetEnabled(false);
+  timer->OnTimer = [this, timer](TObject*) {
+    timer->SetEnabled(false);
+    delete Column(u"QTY");
+  };
+  TModalResult afterFree = mrNone;
+  WhenCustomFilterDialogShows(clock_, [&](TfmCustomDialog* d) {
+    ClickCentre(d->ValueEdit1);
+    SimulateText(u"10");
+    timer->SetEnabled(true);
+    clock_->Advance(200);
+    Application->ProcessMessages();
+    ASSERT_EQ(Column(u"QTY"), nullptr);
+    // The dialog closes as cancelled when its loop next turns; the OK below comes first.
+    afterFree = d->ModalResult();
+    ClickCentre(d->btnOK);
+  });
+  EXPECT_FALSE(grid->Filter()->ShowCustomDialog(Column(u"QTY")));
+  EXPECT_EQ(afterFree, mrCancel);
+  EXPECT_EQ(Conditions(), "AND(=Anna)");
+  EXPECT_EQ(grid->GetColumnCount(), 1);
 }
 
 }  // namespace
