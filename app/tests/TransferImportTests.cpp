@@ -170,7 +170,13 @@ TEST_P(ImportOnDriversTest, ANewPersonIsMadeOnceAndASecondImportAddsNoDuplicates
   const std::vector<std::string> newPerson = {"Новикова", "Ольга", "", "женщина", "03.04.1990", "экономист",
                                               "Администрация района", "Курсы", "Бюджет", "01.06.2024"};
   StageRows({newPerson});
-  ThenClose<TSexDlg>(mrOk);  // associated with the row the list stands on
+  // Associated with the entry the user picks: the list offers none as chosen.
+  Then<TSexDlg>([](TSexDlg* d) {
+    // Moved through the list to "женский", the first by name.
+    DataModule2->M_SEX->Last();
+    DataModule2->M_SEX->First();
+    d->SetModalResult(mrOk);
+  });
   Then<TPeopleDlg>([this](TPeopleDlg* d) {
     EXPECT_EQ(Text(d->LabeledEdit4->Text()), "Новикова");
     EXPECT_EQ(Text(d->Label5->Caption()), "Ольга");
