@@ -18,7 +18,8 @@ const TConnectReason kConnectReasons[] = {
     {{u"unable to open database file", nullptr}, u"файл базы данных не найден или недоступен"},
     {{u"its dates are stored in the earlier form", nullptr},
      u"даты в базе данных хранятся в прежнем виде, числами дней, и программа сравнивала бы их с датами "
-     u"неверно: обновите базу данных командой trenvik-demo-db --upgrade <файл базы данных>"},
+     u"неверно: обновите базу данных командой trenvik-demo-db --upgrade <файл базы данных> (программа "
+     u"trenvik-demo-db лежит в папке программы)"},
     {{u"password authentication failed", nullptr}, u"неверное имя пользователя или пароль"},
     // Before "on socket": the server answered, and refused the login.
     {{u"Peer authentication failed", nullptr},

@@ -4,6 +4,7 @@
 
 #include "app/AppPaths.h"
 #include "app/ConnectFailure.h"
+#include "app/DatabaseFile.h"
 #include "app/Main.h"
 #include "app/ProgramMain.h"
 #include "app/RefusedCourse.h"
@@ -132,8 +133,10 @@ void TDataModule2::CreateDataSets() {
       Lines({u"SELECT    distinct O_PEOPLE.O_PEOPLEID,O_PEOPLE.FSTNAME, O_PEOPLE.SECNAME, O_PEOPLE.LASTNAME, "
              u"O_PEOPLE.BIRTHDATE, O_PEOPLE.AGE, O_PEOPLE.DOLGNAME, ",
              u"                      M_KAT.NAME AS KATNAME, M_SEX.NAME AS SEXNAME, M_RAYON_DEP.M_RAYON_DEPID",
-             u"FROM         O_PEOPLE RIGHT OUTER JOIN",
-             u"                      O_FILTER ON O_PEOPLE.O_PEOPLEID = O_FILTER.O_PEOPLEID LEFT OUTER JOIN",
+             // The user's rows, each with its card: the filter table leads, so that each finds its card
+             // by the key (SQLite walks every card for each row of a right join).
+             u"FROM         O_FILTER LEFT OUTER JOIN",
+             u"                      O_PEOPLE ON O_PEOPLE.O_PEOPLEID = O_FILTER.O_PEOPLEID LEFT OUTER JOIN",
              u"                      M_KAT ON O_PEOPLE.M_KATID = M_KAT.M_KATID LEFT OUTER JOIN",
              u"                      M_RAYON_DEP ON O_PEOPLE.M_RAYON_DEPID = M_RAYON_DEP.M_RAYON_DEPID "
              u"LEFT OUTER JOIN",
@@ -378,6 +381,8 @@ void TDataModule2::DataModuleCreate(TObject*) {
   ADOConnection1->SetConnectionString(u"FILE NAME=" + ProgramFolder() + u"Trenvik.udl");
   String reason;
   try {
+    // A database file that is not there is said before the user types a password for it.
+    RequireEmbeddedDatabaseFile(ProgramFolder() + u"Trenvik.udl");
     ADOConnection1->SetConnected(true);
     ADOConnection1->SetLoginPrompt(false);
     // Per-user rows (staging, print list) need a login; a connection without one is refused.
@@ -388,6 +393,7 @@ void TDataModule2::DataModuleCreate(TObject*) {
             OutdatedServerDatabase(ADOConnection1->DbConnection(), ADOConnection1->ConnectionString());
         !outdated.empty())
       throw EDatabaseError(outdated);
+    ReadOnlyProblem = ReadOnlyDatabaseProblem(ADOConnection1->ConnectionString());
     return;
   } catch (const Exception& e) {
     reason = e.Message();
@@ -412,36 +418,48 @@ void TDataModule2::O_PEOPLEBeforeOpen(TDataSet*) {
   if (!M_DEP->Active()) M_DEP->Open();
 }
 
-void TDataModule2::CalcPlaceOfWork(TDataSet* DataSet, const char16_t* NameColumn) {
+TDataModule2::TPlaceTexts TDataModule2::ReadPlaceTexts(const Variant& PlaceId, const char16_t* NameColumn) {
+  TPlaceTexts texts;
   Q->Close();
   Q->SQL()->SetText(String(u" select M_VIDDEPID,") + NameColumn +
                     u",[dbo].[GetfullParentNameDep] (M_RAYON_DEPID,0),[dbo].[GetfullParentNameDep] "
                     u"(M_RAYON_DEPID,1) from M_RAYON_DEP  where M_RAYON_DEPID = :M_RAYON_DEPID ");
-  Q->Parameters()->ParamByName(u"M_RAYON_DEPID")->SetValue(DataSet->FieldByName(u"M_RAYON_DEPID")->Value());
+  Q->Parameters()->ParamByName(u"M_RAYON_DEPID")->SetValue(PlaceId);
   Q->Open();
   if (!Q->Eof()) {
     const TFields& f = *Q->Fields();
-    TField* dName = DataSet->FieldByName(u"D_NAME");
-    TField* rName = DataSet->FieldByName(u"R_NAME");
     switch (f[0]->AsInteger()) {
       case 1:
       case 2:
-        dName->SetAsString(f[1]->AsString());
-        rName->SetAsString(f[2]->AsString());
+        texts = {true, f[1]->AsString(), f[2]->AsString()};
         break;
       case 3:
-        dName->SetAsString(String());
-        rName->SetAsString(f[3]->AsString());
+        texts = {true, String(), f[3]->AsString()};
         break;
       case 4:
-        dName->SetAsString(String());
-        rName->SetAsString(String());
+        texts = {true, String(), String()};
         break;
       default:
         break;
     }
   }
   Q->Close();
+  return texts;
+}
+
+void TDataModule2::CalcPlaceOfWork(TDataSet* DataSet, const char16_t* NameColumn) {
+  const Variant place = DataSet->FieldByName(u"M_RAYON_DEPID")->Value();
+  TPlaceTexts texts;
+  if (DataSet == PrintList && !VarIsNull(place)) {
+    auto [at, added] = printPlaces_.try_emplace(place.AsInt64());
+    if (added) at->second = ReadPlaceTexts(place, NameColumn);
+    texts = at->second;
+  } else {
+    texts = ReadPlaceTexts(place, NameColumn);
+  }
+  if (!texts.Known) return;
+  DataSet->FieldByName(u"D_NAME")->SetAsString(texts.DName);
+  DataSet->FieldByName(u"R_NAME")->SetAsString(texts.RName);
 }
 
 void TDataModule2::O_PEOPLECalcFields(TDataSet* DataSet) { CalcPlaceOfWork(DataSet, u"SHORTNAME"); }
@@ -500,6 +518,7 @@ void TDataModule2::M_DEPAfterScroll(TDataSet* DataSet) {
 }
 
 void TDataModule2::PrintListBeforeOpen(TDataSet*) {
+  printPlaces_.clear();
   PrintList->Parameters()->ParamByName(u"USER_NAME")->SetValue(Variant(UserName));
 }
 

@@ -3,6 +3,8 @@
 // the filter recombines, and the login name of the current user.
 #pragma once
 
+#include <map>
+
 #include "platform/ado/ADODB.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -72,6 +74,8 @@ class TDataModule2 : public TDataModule {
   String BaseOrderBy;
   // The login of the connection; filled once a connection has been made.
   String UserName;
+  // Why the database file cannot take changes, said once when the program starts; empty when it can.
+  String ReadOnlyProblem;
   // Set by the reference window just before it inserts a node into M_DEP.
   Variant NewNodeParentId;
   Variant NewNodeKind;
@@ -105,6 +109,15 @@ class TDataModule2 : public TDataModule {
   // R_NAME and D_NAME of the current record from its place of work; NameColumn is SHORTNAME for
   // the card, LONGNAME for the print list.
   void CalcPlaceOfWork(TDataSet* DataSet, const char16_t* NameColumn);
+  // The place texts of one node as the calculated fields take them; false when the node is none or
+  // of no kind that names one.
+  struct TPlaceTexts {
+    bool Known = false;
+    String DName, RName;
+  };
+  TPlaceTexts ReadPlaceTexts(const Variant& PlaceId, const char16_t* NameColumn);
+  // The print list's thousands of rows share a few hundred places: each is read once per opening.
+  std::map<Int64, TPlaceTexts> printPlaces_;
 };
 
 extern TDataModule2* DataModule2;

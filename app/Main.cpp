@@ -177,6 +177,9 @@ void TMainForm::Timer1Timer(TObject*) {
     const String problems = std::exchange(settingsProblems_, String());
     Application->MessageBox(SettingsNotSavedText(problems), u"Внимание", MB_OK | MB_ICONWARNING);
   }
+  if (!DataModule2->ReadOnlyProblem.empty())
+    Application->MessageBox(std::exchange(DataModule2->ReadOnlyProblem, String()), u"Внимание",
+                            MB_OK | MB_ICONWARNING);
   TADODataSet* list = DataModule2->OPEOPLE_LIST;
   if (dxDBGrid1->DataSource() != DataModule2->OPEOPLE_LIST_DS) {
     dxDBGrid1->SetDataSource(DataModule2->OPEOPLE_LIST_DS);

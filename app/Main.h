@@ -132,6 +132,8 @@ class TMainForm : public TForm {
   void MoveInShownRows(TListMove Move);
   // The list's dataset moved to the row the grid shows focused, where a column filter let them part.
   void FollowFocusedRow();
+  // The key of the card on the focused row; false on a group row or with none focused.
+  bool FocusedCardKey(int& Key);
   // The first shown row whose surname begins with Prefix focused; false when none does.
   bool LocateShownSurname(const String& Prefix);
   // The keys of the cards on the rows the grid shows, in its order.
@@ -146,3 +148,7 @@ class TMainForm : public TForm {
 };
 
 extern TMainForm* MainForm;
+
+inline constexpr const char16_t* kNoCardToDeleteText =
+    u"Запись не удалена: выберите в списке строку с карточкой (строка группы объединяет несколько "
+    u"карточек и не удаляется).";

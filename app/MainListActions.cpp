@@ -37,14 +37,31 @@ void TMainForm::FollowFocusedRow() {
   list->Locate(u"O_PEOPLEID", Variant(id), TLocateOptions{});
 }
 
+// The key of the card on the row the grid shows focused; false on a group row or with no row.
+bool TMainForm::FocusedCardKey(int& Key) {
+  TdxTreeListNode* node = dxDBGrid1->FocusedNode();
+  TdxDBTreeListColumn* key = dxDBGrid1->FindColumnByFieldName(u"O_PEOPLEID");
+  if (!node || !key || dxDBGrid1->IsGroupNode(node)) return false;
+  return TryStrToInt(node->GetString(key->Index()), Key);
+}
+
+// A group row stands for no one card, and the dataset may stand on a card a column filter hides:
+// only the card of the focused row the user sees is deleted.
 void TMainForm::ADelPeopleExecute(TObject*) {
-  FollowFocusedRow();
-  if (Application->MessageBox(u"Удалить текущую запись?", u"Вопрос", MB_YESNOCANCEL | MB_ICONQUESTION) ==
-      IDYES) {
-    DataModule2->OPEOPLE_LIST->Delete();
-    FollowFocusedRow();
-    DataModule2->ShowPeopleCount();
+  TDataSet* list = DataModule2->OPEOPLE_LIST;
+  int id = 0;
+  if (!list->Active() || list->State() != dsBrowse || !FocusedCardKey(id)) {
+    Application->MessageBox(kNoCardToDeleteText, kCancelCaption, MB_OK | MB_ICONERROR);
+    return;
   }
+  if (Application->MessageBox(u"Удалить текущую запись?", u"Вопрос", MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
+    return;
+  if (list->FieldByName(u"O_PEOPLEID")->AsInteger() != id &&
+      !list->Locate(u"O_PEOPLEID", Variant(id), TLocateOptions{}))
+    return;
+  list->Delete();
+  FollowFocusedRow();
+  DataModule2->ShowPeopleCount();
 }
 
 void TMainForm::N1Click(TObject*) { ChooseVisibleColumns(dxDBGrid1); }

@@ -1,6 +1,7 @@
 // The main window's surname search box.
 #include "app/DataModule.h"
 #include "app/Main.h"
+#include "app/RowInView.h"
 #include "platform/data/DB.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
@@ -93,7 +94,7 @@ void TMainForm::Edit1KeyDown(TObject*, WORD& Key, TShiftState Shift) {
     Edit1->Font()->SetColor(found ? clLime : clRed);
     // The list is in surname order: the row found goes to the top of the view, with the other
     // surnames that begin the same way below it.
-    if (found) dxDBGrid1->SetTopIndex(dxDBGrid1->GetFocusedAbsoluteIndex());
+    if (found) ShowFocusedRowAtTheTop(dxDBGrid1);
   }
   if (Key == VK_BACK) Edit1->Font()->SetColor(clBlack);
 }

@@ -3,6 +3,7 @@
 #include "app/ColumnSortMarks.h"
 #include "app/DataModule.h"
 #include "app/Main.h"
+#include "app/RowInView.h"
 #include "platform/data/DB.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
@@ -85,11 +86,15 @@ void TMainForm::dxDBGrid1ColumnClick(TObject*, TdxTreeListColumn* Column) {
   TADODataSet* list = DataModule2->OPEOPLE_LIST;
   TBookmark mark = list->GetBookmark();
   TScopeExit freeMark([&] { list->FreeBookmark(mark); });
-  // The list hears of the new order and of the row found again once, not twice.
-  list->DisableControls();
-  TScopeExit enable([&] { list->EnableControls(); });
-  ApplyListSort();
-  if (!mark.empty()) list->GotoBookmark(mark);
+  {
+    // The list hears of the new order and of the row found again once, not twice.
+    list->DisableControls();
+    TScopeExit enable([&] { list->EnableControls(); });
+    ApplyListSort();
+    if (!mark.empty()) list->GotoBookmark(mark);
+  }
+  // The row kept through the sort may now stand anywhere: it is shown with rows below it.
+  KeepFocusedRowClearOfTheBottom(dxDBGrid1);
 }
 
 // The sort's priority is the columns' order, so a moved column re-sorts the list.

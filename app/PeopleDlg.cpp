@@ -1,6 +1,7 @@
 #include "app/PeopleDlg.h"
 
 #include "app/DataModule.h"
+#include "app/RowInView.h"
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxDBGridColumnKinds.h"
 #include "platform/win/Windows.h"
@@ -90,7 +91,12 @@ void TPeopleDlg::LabeledEdit4KeyDown(TObject*, WORD& Key, TShiftState) {
   if (Key == VK_RETURN) SeekSurname(LabeledEdit4->Text());
 }
 
-void TPeopleDlg::SeekSurname(const String& Surname) { DataModule2->PeopleSeek->FindNearest({Variant(Surname)}); }
+// The list is in surname order: the row found goes to the top of the view, the surnames after it
+// below, as the main window's search shows them.
+void TPeopleDlg::SeekSurname(const String& Surname) {
+  DataModule2->PeopleSeek->FindNearest({Variant(Surname)});
+  ShowFocusedRowAtTheTop(dxDBGrid1);
+}
 
 void TPeopleDlg::PageControl1Change(TObject*) { UpdateOKBtn(); }
 void TPeopleDlg::ComboBoxEx2Change(TObject*) { UpdateOKBtn(); }

@@ -57,10 +57,6 @@ bool IsCalculatedColumn(TdxTreeListColumn* Column) {
 }  // namespace
 
 void ExportGridAndOpen(TCustomdxDBGrid* Grid, TWinControl* Owner, const String& Name) {
-  String folder = ProgramFolder();
-  if (!folder.empty() && folder.back() == u'/') folder.pop_back();
-  if (!DirectoryExists(folder + u"/Text"))
-    throw Exception("Cannot write " + StringToUtf8(folder + u"/Text/" + Name) + ": the folder Text is missing");
   bool opened = false;
   const String path = ExportGridToSheet(Grid, u"Text/" + Name, Owner->Handle(), &opened);
   // The user learns where the list is either way; a desktop without a program for spreadsheets

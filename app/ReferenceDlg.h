@@ -25,11 +25,22 @@ class TReferenceDlg : public TMatchDlg {
 
   void FormCreate(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
+  // Whether the user picked an entry of the list since the dialog was shown.
+  bool Chosen() const { return chosen_; }
 
  protected:
   // The data module's list this dialog offers.
   virtual TDataSource* ListSource() const = 0;
   bool HasChoice() const override;
+
+ private:
+  // The dialog is asked about a name nothing matched: no entry is shown as chosen until the user
+  // picks one, by a click or the keys of the list.
+  void ShowNoChoice();
+  void TakeChoice();
+  bool chosen_ = false;
+  TColor highlight_ = clHighlight;
+  TColor highlightText_ = clHighlightText;
 };
 
 class TCollageDlg : public TReferenceDlg {

@@ -20,17 +20,25 @@ TEST_F(MatchDlgTest, OKWithoutAChosenEntryChoosesNothing) {
     std::function<TMatchDlg*()> make;
     TDataSet* list;
     const char16_t* nothing;  // a filter no entry passes
+    bool pickFirst;           // the list offers no entry as chosen until the user moves in it
   } cases[] = {
-      {"kind of training", [] { return NewForm<TKatEduDlg>(nullptr); }, DataModule2->M_KATEDU, u"M_KATEDUID = -1"},
+      {"kind of training", [] { return NewForm<TKatEduDlg>(nullptr); }, DataModule2->M_KATEDU, u"M_KATEDUID = -1",
+       true},
       {"place of work", [] { return NewForm<TRayonDepDlg>(nullptr); }, DataModule2->M_RAYON_DEP,
-       u"M_RAYON_DEPID = -1"},
-      {"person", [] { return NewForm<TPeopleDlg>(nullptr); }, DataModule2->PeopleSeek, u"O_PEOPLEID = -1"},
+       u"M_RAYON_DEPID = -1", false},
+      {"person", [] { return NewForm<TPeopleDlg>(nullptr); }, DataModule2->PeopleSeek, u"O_PEOPLEID = -1", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dialog);
     std::unique_ptr<TMatchDlg> d(c.make());
     d->PageControl1->SetActivePageIndex(0);
     ASSERT_FALSE(c.list->IsEmpty());
+    if (c.pickFirst) {
+      d->SetModalResult(mrOk);
+      boxes.clear();
+      EXPECT_FALSE(d->CloseQuery()) << "nothing picked yet";
+      c.list->Last();
+    }
     d->SetModalResult(mrOk);
     EXPECT_TRUE(d->CloseQuery()) << "an entry under the cursor";
 

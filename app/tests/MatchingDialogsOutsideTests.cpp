@@ -93,6 +93,75 @@ TEST_F(MatchingDialogsOutsideTest, SimpleDialogsOfferTheirListsAndAnswerTheFocus
   }
 }
 
+// The screen pixels of Grid's rows drawn in the selection's colour.
+int MatchListHighlightedPixels(TdxDBGrid* Grid) {
+  RECT rows{};
+  Grid->GetRowsRect(rows);
+  HDC dc = GetDC(nullptr);
+  int n = 0;
+  for (int y = rows.top; y < rows.bottom; y += 2)
+    for (int x = rows.left; x < rows.right; x += 2) {
+      const POINT at = Grid->ClientToScreen(POINT{x, y});
+      n += GetPixel(dc, at.x, at.y) == static_cast<COLORREF>(ColorToRGB(clHighlight));
+    }
+  ReleaseDC(nullptr, dc);
+  return n;
+}
+
+// A name nothing matched ("курсы ПК", "муж.") is asked about with no entry of the list shown as
+// chosen, wherever the list stands: OK then asks for a choice and keeps the dialog; the entry the
+// user moves to is drawn chosen and is the one OK takes.
+TEST_F(MatchingDialogsOutsideTest, ANameNothingMatchedOpensTheListWithNoEntryChosen) {
+  Exec("insert into M_KATEDU (M_KATEDUNAME) values ('Курсы')");
+  Exec("insert into M_KATEDU (M_KATEDUNAME) values ('Семинар')");
+  struct TCase {
+    const char* Staged;
+    std::function<TReferenceDlg*(TComponent*)> Make;
+    TDataSet* List;
+    const char16_t* KeyField;
+  };
+  const TCase cases[] = {
+      {"курсы ПК", [](TComponent* o) -> TReferenceDlg* { return NewForm<TKatEduDlg>(o); }, DataModule2->M_KATEDU,
+       u"M_KATEDUID"},
+      {"муж.", [](TComponent* o) -> TReferenceDlg* { return NewForm<TSexDlg>(o); }, DataModule2->M_SEX,
+       u"M_SEXID"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Staged);
+    std::unique_ptr<TReferenceDlg> dlg(c.Make(Window()));
+    dlg->Memo1->SetText(Utf8ToString(c.Staged));
+    dlg->PageControl1->SetActivePageIndex(0);
+    int before = -1, refused = -1, after = -1;
+    size_t asked = 0;
+    boxes.clear();
+    // OK is weighed by the dialog's loop: the second part runs once the loop has answered it.
+    const int result = ShowWith<TReferenceDlg>(dlg.get(), [&](TReferenceDlg* d) {
+      d->dxDBGrid1->SetFocus();
+      Pump();
+      before = MatchListHighlightedPixels(d->dxDBGrid1);
+      ClickAt(d->OKBtn, d->OKBtn->Width() / 2, d->OKBtn->Height() / 2);
+      Pump();
+      WhenModal<TReferenceDlg>([&](TReferenceDlg* d) {
+        asked = boxes.size();
+        refused = d->Visible() && d->ModalResult() == mrNone;
+        d->dxDBGrid1->SetFocus();
+        Key(VK_DOWN);
+        Pump();
+        after = MatchListHighlightedPixels(d->dxDBGrid1);
+        ClickAt(d->OKBtn, d->OKBtn->Width() / 2, d->OKBtn->Height() / 2);
+        Pump();
+      });
+    });
+    EXPECT_EQ(before, 0) << "no entry drawn as chosen";
+    ASSERT_EQ(asked, 1u);
+    EXPECT_EQ(boxes[0].Text, "Запись не выбрана: выберите её в списке");
+    EXPECT_EQ(refused, 1) << "OK without a choice keeps the dialog";
+    EXPECT_GT(after, 50) << "the entry moved to is drawn chosen";
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(dlg->SelectedID, c.List->FieldByName(c.KeyField)->AsInteger());
+  }
+}
+
 TEST_F(MatchingDialogsOutsideTest, PlaceOfWorkDialogNamesItsFieldsAndTheFocusedNodeAndClosesItsListWhenFreed) {
   TADODataSet* data = DataModule2->M_RAYON_DEP;
   auto* dlg = NewForm<TRayonDepDlg>(Window());

@@ -85,8 +85,39 @@ TEST_F(SheetExportTest, ThePrintListAndTheDoublesGoToTextAndAreOpened) {
 TEST_F(SheetExportTest, WithoutTheTextFolderTheExportFailsAndNothingIsOpened) {
   StartShowingList(5);
   TdxDBGrid* grid = GridOver(DataModule2->Doubles_DS);
-  EXPECT_THROW(ExportGridToSheet(grid, kDoublesSheet, nullptr), Exception);
+  try {
+    ExportGridToSheet(grid, kDoublesSheet, nullptr);
+    ADD_FAILURE() << "exported without the folder";
+  } catch (const Exception& e) {
+    const String folderText = ProgramFolder() + u"Text";
+    EXPECT_EQ(Text(e.Message()), "Файл " + Text(ProgramFolder() + kDoublesSheet) + " не записан: нет папки " +
+                                     Text(folderText) + ". Создайте её в папке программы и повторите.");
+  }
   EXPECT_TRUE(opened.empty());
+}
+
+// A list longer than the old worksheet format holds is refused in the user's words, with its size.
+TEST_F(SheetExportTest, AListLongerThanTheWorksheetIsRefusedSayingHowLong) {
+  StartShowingList(5);
+  ASSERT_TRUE(CreateDir(ProgramFolder() + u"Text"));
+  auto* longList = new TADOQuery(MainForm);
+  longList->SetConnection(DataModule2->ADOConnection1);
+  longList->SQL()->SetText(u"with recursive n(i) as (select 1 union all select i + 1 from n where i < " +
+                           IntToStr(kExcelMaxRows) + u") select i as FSTNAME from n");
+  auto* source = new TDataSource(MainForm);
+  source->SetDataSet(longList);
+  TdxDBGrid* grid = GridOver(source);
+  try {
+    ExportGridToSheet(grid, kPeopleListSheet, nullptr);
+    ADD_FAILURE() << "a worksheet of too many rows written";
+  } catch (const Exception& e) {
+    EXPECT_EQ(Text(e.Message()), "Файл " + Text(ProgramFolder() + kPeopleListSheet) +
+                                     " не записан: лист файла .xls вмещает не более 16384 строк вместе с "
+                                     "заголовком, а в списке 16384 записей. Сократите список фильтром и "
+                                     "сформируйте его снова.");
+  }
+  EXPECT_TRUE(opened.empty());
+  EXPECT_FALSE(FileExists(ProgramFolder() + kPeopleListSheet));
 }
 
 // A list in Text linked to a file elsewhere is refused, naming it, and that file stays as it was.
@@ -102,8 +133,9 @@ TEST_F(SheetExportTest, AListLinkedElsewhereIsNeverWrittenThrough) {
     ExportGridToSheet(grid, kDoublesSheet, nullptr);
     ADD_FAILURE() << "written through the link";
   } catch (const EFCreateError& e) {
-    EXPECT_EQ(Text(e.Message()), "Cannot create file \"" + Text(path) +
-                                     "\". It is a symbolic link, and the program never writes through one");
+    EXPECT_EQ(Text(e.Message()), "Файл " + Text(path) +
+                                     " не записан: это символическая ссылка, а программа никогда не пишет через "
+                                     "символические ссылки");
   }
   EXPECT_TRUE(opened.empty());
   std::string bytes;

@@ -98,6 +98,32 @@ TEST_F(StartUpTest, SettingsThatCannotBeSavedAreToldOnceAndCostNothingElse) {
   }
 }
 
+// A database the program may only read is said at the start, once, before the user types anything
+// the first save would lose; a writable one is not mentioned.
+TEST_F(StartUpTest, ADatabaseOpenedOnlyForReadingIsSaidAtTheStart) {
+  MakeDatabase(6, "Provider=SQLite;Data Source=edu.db;User ID=tester;Mode=Read");
+  StartOnDatabase();
+  ASSERT_TRUE(DataModule2->OPEOPLE_LIST->Active());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Caption, "Внимание");
+  EXPECT_EQ(boxes[0].Text.rfind("База данных открыта только для чтения: так её открывает файл подключения "
+                                "«Trenvik.udl» (Mode=Read).",
+                                0),
+            0u)
+      << boxes[0].Text;
+  MainForm->Timer1Timer(nullptr);
+  EXPECT_EQ(boxes.size(), 1u) << "said once";
+  delete DataModule2;
+  DataModule2 = nullptr;
+  delete MainForm;
+  MainForm = nullptr;
+
+  boxes.clear();
+  WriteDataLinkFile(folder.File("Trenvik.udl"), u"Provider=SQLite;Data Source=edu.db;User ID=tester");
+  StartOnDatabase();
+  EXPECT_TRUE(boxes.empty()) << boxes.front().Text;
+}
+
 TEST_F(StartUpTest, TheFirstShowingOpensTheListAfterOneHundredMilliseconds) {
   MakeDatabase(25);
   CreateWindows();
@@ -198,17 +224,22 @@ struct FailureCase {
   bool CancelLogin;
   const char* Says;  // the window's line after the message: why, in Russian
   bool EarlierDates = false;  // the database's dates as an earlier version stored them
+  bool AsksLogin = true;      // whether the login dialog comes before the failure is said
 };
 
 TEST_F(StartUpTest, ConnectionFailureInCentreModeShowsTheMessageAndEndsTheRun) {
   const FailureCase cases[] = {
-      {"no data-link file", false, nullptr, false, "рядом с программой нет файла подключения «Trenvik.udl»"},
+      {"no data-link file", false, nullptr, false, "рядом с программой нет файла подключения «Trenvik.udl»", false,
+       false},
       {"login cancelled", true, "Provider=SQLite;Data Source=edu.db;User ID=tester", true, "вход отменён"},
       {"no database", false, "Provider=SQLite;Data Source=/nonexistent/dir/edu.db;User ID=tester", false,
-       "файл базы данных не найден"},
+       "файл базы данных не найден", false, false},
+      {"no database beside the link", false, "Provider=SQLite;Data Source=edu.db;User ID=tester", false,
+       "файл базы данных не найден", false, false},
       {"dates as day numbers", true, "Provider=SQLite;Data Source=edu.db;User ID=tester", false,
        "даты в базе данных хранятся в прежнем виде, числами дней, и программа сравнивала бы их с датами "
-       "неверно: обновите базу данных командой trenvik-demo-db --upgrade <файл базы данных>",
+       "неверно: обновите базу данных командой trenvik-demo-db --upgrade <файл базы данных> (программа "
+       "trenvik-demo-db лежит в папке программы)",
        true},
   };
   for (const FailureCase& c : cases) {
@@ -225,9 +256,14 @@ TEST_F(StartUpTest, ConnectionFailureInCentreModeShowsTheMessageAndEndsTheRun) {
     }
     EXPECT_EXIT(
         {
-          SetLoginDialogProc([&](const String&, String&, String&) { return !c.CancelLogin; });
+          int logins = 0;
+          SetLoginDialogProc([&](const String&, String&, String&) {
+            ++logins;
+            return !c.CancelLogin;
+          });
           CreateWindows();
           const bool connected = DataModule2->ADOConnection1->Connected();
+          if ((logins > 0) != c.AsksLogin) std::_Exit(8);
           Pump();  // the loop's first turn ends the run
           if (connected) std::_Exit(1);
           if (boxes.size() != 1) std::_Exit(2);

@@ -45,6 +45,9 @@ TEST_F(ImportMatchTest, AReferenceNameIsMatchedExactlyThenByItsSynonymThenByTheU
          t->Then<TKatEduDlg>([](TKatEduDlg* d) {
            EXPECT_EQ(Text(d->Memo1->Text()), "повышения");
            EXPECT_EQ(d->PageControl1->ActivePageIndex(), 0);
+           // The user moves through the list to the entry: the dialog offers none as chosen.
+           DataModule2->M_KATEDU->First();
+           DataModule2->M_KATEDU->Last();
            ASSERT_TRUE(DataModule2->M_KATEDU->Locate(u"M_KATEDUNAME", Variant(String(u"Курсы")), {}));
            d->SetModalResult(mrOk);
          });
@@ -114,6 +117,8 @@ TEST_F(ImportTest, ARefusedInstitutionStopsBeforeAnyRow) {
   EXPECT_EQ(Staged("NOTE"), (std::vector<std::string>{"~"}));
   // Associated the next time, the institution's written form is remembered.
   Then<TCollageDlg>([](TCollageDlg* d) {
+    DataModule2->M_COLLAGE->First();
+    DataModule2->M_COLLAGE->Last();
     ASSERT_TRUE(DataModule2->M_COLLAGE->Locate(u"NAME", Variant(String(u"Академия госслужбы")), {}));
     d->SetModalResult(mrOk);
   });
@@ -170,7 +175,13 @@ TEST_P(ImportOnDriversTest, ANewPersonIsMadeOnceAndASecondImportAddsNoDuplicates
   const std::vector<std::string> newPerson = {"Новикова", "Ольга", "", "женщина", "03.04.1990", "экономист",
                                               "Администрация района", "Курсы", "Бюджет", "01.06.2024"};
   StageRows({newPerson});
-  ThenClose<TSexDlg>(mrOk);  // associated with the row the list stands on
+  // Associated with the entry the user picks: the list offers none as chosen.
+  Then<TSexDlg>([](TSexDlg* d) {
+    // Moved through the list to "женский", the first by name.
+    DataModule2->M_SEX->Last();
+    DataModule2->M_SEX->First();
+    d->SetModalResult(mrOk);
+  });
   Then<TPeopleDlg>([this](TPeopleDlg* d) {
     EXPECT_EQ(Text(d->LabeledEdit4->Text()), "Новикова");
     EXPECT_EQ(Text(d->Label5->Caption()), "Ольга");

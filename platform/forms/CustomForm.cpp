@@ -1,5 +1,6 @@
 // TCustomForm: creation from a form resource, showing (modeless and modal), closing, activation,
 // the focused control with its exit and enter notifications, and the dialog keys.
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/classes/Filer.h"
@@ -7,6 +8,8 @@
 #include "platform/classes/WeakComponent.h"
 #include "platform/forms/ControlsInternal.h"
 #include "platform/forms/Forms.h"
+
+#include <algorithm>
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
 
@@ -379,19 +382,26 @@ void TCustomForm::ApplyPosition() {
   if ((pos == poMainFormCenter || pos == poOwnerFormCenter) && (!centreOn || centreOn == this))
     pos = poScreenCenter;
   int x = Left(), y = Top();
+  int width = Width(), height = Height();
+  const RECT area = pos == poDesktopCenter ? Screen->DesktopRect() : Screen->WorkAreaRect();
+  // A window the user may size opens no larger than the screen's area it is placed in, so that none
+  // of it lies off the screen; a fixed one keeps its size.
+  if (borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin) {
+    width = std::min<int>(width, area.right - area.left);
+    height = std::min<int>(height, area.bottom - area.top);
+  }
   if (pos == poScreenCenter || pos == poDesktopCenter) {
-    RECT area = pos == poScreenCenter ? Screen->WorkAreaRect() : Screen->DesktopRect();
-    x = area.left + (area.right - area.left - Width()) / 2;
-    y = area.top + (area.bottom - area.top - Height()) / 2;
+    x = area.left + (area.right - area.left - width) / 2;
+    y = area.top + (area.bottom - area.top - height) / 2;
   } else if (centreOn) {
-    x = centreOn->Left() + (centreOn->Width() - Width()) / 2;
-    y = centreOn->Top() + (centreOn->Height() - Height()) / 2;
+    x = centreOn->Left() + (centreOn->Width() - width) / 2;
+    y = centreOn->Top() + (centreOn->Height() - height) / 2;
   } else {
     return;
   }
   if (x < 0) x = 0;
   if (y < 0) y = 0;
-  SetBounds(x, y, Width(), Height());
+  SetBounds(x, y, width, height);
 }
 
 void TCustomForm::CMShowingChanged(TMessage&) {

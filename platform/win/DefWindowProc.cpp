@@ -323,6 +323,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYDOWN:
       if (wParam == VK_MENU) {
         w->altArmed = true;
+        if (!(lParam & (1 << 30))) WinState().altInterrupted = false;
         return 0;
       }
       w->altArmed = false;
@@ -331,7 +332,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), -1);
       return 0;
     case WM_SYSKEYUP:
-      if ((wParam == VK_MENU && w->altArmed) || wParam == VK_F10)
+      if ((wParam == VK_MENU && w->altArmed && !WinState().altInterrupted) || wParam == VK_F10)
         SendMessage(TopOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
       if ((w = Wnd(hwnd))) w->altArmed = false;
       return 0;

@@ -445,6 +445,10 @@ bool PeekInputMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, bool 
       return discard;
     };
     if (ev.isKey) {
+      // Any other key pressed while Alt is held keeps the Alt's release from opening the menu,
+      // also one a hook or a control takes before the window system's default handling sees it.
+      if (remove && ev.msg.wParam != VK_MENU && (ev.msg.message == WM_KEYDOWN || ev.msg.message == WM_SYSKEYDOWN))
+        WinState().altInterrupted = true;
       if (callHook(WH_KEYBOARD, ev.vk, ev.keyData)) {
         erase(ev.seq);
         continue;

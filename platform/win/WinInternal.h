@@ -127,6 +127,9 @@ struct TWinState {
   HWND capture = nullptr;
   bool appActive = false;
   int paintCount = 0;  // windows with something to paint
+  // Another key went down since Alt did: the Alt's release then opens no menu, whichever window
+  // took the key between (a drop-down's Alt+Down, a control that ate the key).
+  bool altInterrupted = false;
 };
 
 TWinState& WinState();
