@@ -37,6 +37,8 @@ class TdxDBTreeListControlNode : public TdxTreeListTextNode {
 
  public:
   explicit TdxDBTreeListControlNode(TCustomdxTreeList* Owner) : TdxTreeListTextNode(Owner) {}
+  // OnDeletion handlers still read the key and the values.
+  ~TdxDBTreeListControlNode() override { ReleaseFromOwner(); }
   // Deletes the node's record(s) from the dataset; the derived nodes know how.
   virtual void DeleteRecord() {}
 

@@ -37,6 +37,7 @@ class TdxDBGridNode : public TdxDBTreeListControlNode {
 
  public:
   explicit TdxDBGridNode(TCustomdxTreeList* Owner) : TdxDBTreeListControlNode(Owner) {}
+  ~TdxDBGridNode() override { ReleaseFromOwner(); }
   void DeleteRecord() override;
 
   int RecordIndex = 0;

@@ -61,6 +61,7 @@ class TdxDBTreeListNode : public TdxDBTreeListControlNode {
 
  public:
   explicit TdxDBTreeListNode(TCustomdxTreeList* Owner) : TdxDBTreeListControlNode(Owner) {}
+  ~TdxDBTreeListNode() override { ReleaseFromOwner(); }
   // Deletes the node's record and the records of its whole subtree, descendants first.
   void DeleteRecord() override;
 

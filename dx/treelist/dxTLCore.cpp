@@ -645,7 +645,13 @@ void TCustomdxTreeList::SetImageList(TWeakComponent<TCustomImageList>& Field, TC
   Field = Value;
   if (Value) Value->RegisterChanges(link);
   // The list is being destroyed: it is only forgotten, never called, and the rows drawn without it.
-  Field.SetOnFreed([this] { TdxTreeListUpdateScope update(this); });
+  // It may also be the other property's list, whose link hears of the free only later: that one is
+  // forgotten too before the layout reads it.
+  Field.SetOnFreed([this, Value] {
+    for (TWeakComponent<TCustomImageList>* link : {&images_, &stateImages_})
+      if (link->Get() == Value) *link = nullptr;
+    TdxTreeListUpdateScope update(this);
+  });
 }
 
 void TCustomdxTreeList::FontChanged(TObject*) {

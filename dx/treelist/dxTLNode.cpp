@@ -18,7 +18,13 @@ TdxTreeListNode::TdxTreeListNode(TCustomdxTreeList* Owner) : owner_(Owner) {
   if (!Owner) RaiseTreeListError(LoadResString(dxSTL_InvalidOwner));
 }
 
-TdxTreeListNode::~TdxTreeListNode() { owner_->FreeNode(this); }
+TdxTreeListNode::~TdxTreeListNode() { ReleaseFromOwner(); }
+
+void TdxTreeListNode::ReleaseFromOwner() {
+  if (released_) return;
+  released_ = true;
+  owner_->FreeNode(this);
+}
 
 struct TdxTreeListTextNode::TRareData {
   TdxTextNodeImages Images;
@@ -38,6 +44,7 @@ TdxTreeListTextNode::TRareTable& TdxTreeListTextNode::RareTable() {
 }
 
 TdxTreeListTextNode::~TdxTreeListTextNode() {
+  ReleaseFromOwner();
   if (!kindMark_) return;
   std::unique_ptr<TRareData> rare;  // freed after the lock: an extra's destructor may free nodes
   TRareTable& table = RareTable();

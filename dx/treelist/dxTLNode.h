@@ -123,11 +123,15 @@ class TdxTreeListNode : public TObject {
   // Set only while a bulk detach takes the node out of its list: a mark on the node is cheaper to
   // test than a set of a million nodes.
   bool leaving_ : 1 = false;
+  bool released_ : 1 = false;
 
  protected:
   // A mark a derived kind of node keeps for itself, in the bits above (the text node: whether it
   // has rare data).
   bool kindMark_ : 1 = false;
+  // Frees the children and tells the owner the node goes (unlinked, OnDeletion, refocus) once: the
+  // most derived node's destructor calls it first, so handlers still read the whole node.
+  void ReleaseFromOwner();
 };
 
 // A text node's image indexes; a node that was never given any has these.
