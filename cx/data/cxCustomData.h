@@ -783,15 +783,23 @@ class TcxDataFilterCriteria : public TcxFilterCriteria {
     return static_cast<TcxDataFilterValueList*>(CreateValueList());
   }
   bool CriteriaDestroying() const { return destroying_; }
+  // The owner's form has been read: conditions read with it are tied to the items read after them.
+  void Loaded();
 
  protected:
   void DefineProperties(TFiler* AFiler) override;
 
  private:
   TObject* FieldOfLink(TObject* AItemLink);
+  bool OwnerStateContains(TComponentStateElement AState) const;
+  void ReadStoredCriteria(TStream* AStream);
   TcxCustomDataController* dataController_;
   bool active_ = false;
   bool destroying_ = false;
+  // The stored criteria read while the owner's form is read: a form may hold the items the conditions
+  // name after them, so the bytes are read again when the form is loaded.
+  std::vector<Byte> criteriaReadWhileLoading_;
+  bool hasCriteriaReadWhileLoading_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -28,8 +28,13 @@ bool TcxDBDataProvider::EditRecord(int) {
   return result;
 }
 
+// A record the controller appends is its own as one it inserts is: it takes the default values (a
+// detail's master key among them) and no other clone of the dataset mirrors it.
 void TcxDBDataProvider::Append() {
-  if (TDataSet* dataSet = GetDataSet()) dataSet->Append();
+  TDataSet* dataSet = GetDataSet();
+  if (!dataSet) return;
+  // The dataset's append notifies the views, and one may free the controller, and this provider with it.
+  WithFlag(inInsert_, DataController()->AliveToken(), [&] { dataSet->Append(); });
 }
 
 void TcxDBDataProvider::Cancel() {

@@ -152,6 +152,7 @@ void TcxCustomDataController::FireDataChanged() {
 }
 
 void TcxCustomDataController::Loaded() {
+  filter_->Loaded();
   if (deferredDataChanged_) DoDataChanged();
   if (DeferredSummary) summary_->DoAfterSummary();
 }

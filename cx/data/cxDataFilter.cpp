@@ -2,11 +2,13 @@
 #include <deque>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 #include "cx/data/cxCustomData.h"
 #include "cx/data/cxDataConsts.h"
 #include "cx/data/cxDataUtils.h"
 #include "platform/classes/Filer.h"
+#include "platform/rtl/Streams.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxDataFilterCriteriaItem)
 TRENVIK_IMPLEMENT_CLASS(TcxDataFilterValueList)
@@ -148,10 +150,14 @@ TcxFilterCriteriaItem* TcxDataFilterCriteria::CreateItem(TcxFilterCriteriaItemLi
 
 TObject* TcxDataFilterCriteria::GetItemLinkByID(int AID) { return dataController_->FindItemByID(AID); }
 
+bool TcxDataFilterCriteria::OwnerStateContains(TComponentStateElement AState) const {
+  TComponent* owner = dataController_->Owner();
+  return owner && owner->ComponentState().Contains(AState);
+}
+
 void TcxDataFilterCriteria::DoChanged() {
   if (destroying_) return;
-  if (TComponent* owner = dataController_->Owner())
-    if (owner->ComponentState().Contains(csLoading) || owner->ComponentState().Contains(csDestroying)) return;
+  if (OwnerStateContains(csLoading) || OwnerStateContains(csDestroying)) return;
   PrepareOperators();
   if (dataController_->DataControllerInfo()) {
     // The refresh tells the view, whose handlers may free it and these criteria with it.
@@ -188,6 +194,26 @@ void TcxDataFilterCriteria::DefineProperties(TFiler* AFiler) {
   TcxFilterCriteria::DefineProperties(AFiler);
   // Always written, also when empty: the stored form carries the property either way.
   AFiler->DefineBinaryProperty(
-      u"Criteria", [this](TStream* AStream) { ReadData(AStream); },
+      u"Criteria", [this](TStream* AStream) { ReadStoredCriteria(AStream); },
       [this](TStream* AStream) { WriteData(AStream); }, true);
+}
+
+void TcxDataFilterCriteria::ReadStoredCriteria(TStream* AStream) {
+  const Int64 start = AStream->Position();
+  // Read at once, so that a damaged property fails the form where it stands.
+  ReadData(AStream);
+  if (!OwnerStateContains(csLoading)) return;
+  const Int64 end = AStream->Position();
+  criteriaReadWhileLoading_.resize(static_cast<size_t>(end - start));
+  AStream->SetPosition(start);
+  AStream->ReadBuffer(criteriaReadWhileLoading_.data(), end - start);
+  hasCriteriaReadWhileLoading_ = true;
+}
+
+void TcxDataFilterCriteria::Loaded() {
+  if (!std::exchange(hasCriteriaReadWhileLoading_, false)) return;
+  const std::vector<Byte> bytes = std::move(criteriaReadWhileLoading_);
+  criteriaReadWhileLoading_.clear();
+  TCustomMemoryStream stream(bytes.data(), static_cast<Int64>(bytes.size()));
+  ReadData(&stream);
 }

@@ -43,12 +43,13 @@ int cxCalculatorAutoButtonHeight(int AWidth, int AHeight);
 
 using TcxCalcButtonClickEvent = std::function<void(TObject* Sender, TcxCalcButtonKind& Button)>;
 
-class TcxCustomCalculator : public TcxControl {
+class TcxCustomCalculator : public TcxControl, public IcxMouseTrackingCaller {
   TRENVIK_CLASS(TcxCustomCalculator, TcxControl);
   TRENVIK_MESSAGES(TcxCustomCalculator);
 
  public:
   explicit TcxCustomCalculator(TComponent* AOwner);
+  ~TcxCustomCalculator() override;
 
   TcxCalcState State() const { return state_; }
   double Memory() const { return memory_; }
@@ -96,6 +97,8 @@ class TcxCustomCalculator : public TcxControl {
   void FocusChanged() override;
   void FontChanged() override;
   void MouseLeave(TControl* AControl) override;
+  // IcxMouseTrackingCaller: the pointer left the pad (the control's MouseLeave has run).
+  void MouseLeave() override {}
   // A look without hot states no longer shows the button under the pointer hot, nor later while the
   // pointer rests there.
   void LookAndFeelChanged(TcxLookAndFeel* Sender, TcxLookAndFeelValues AChangedValues) override;

@@ -126,6 +126,9 @@ void TcxCustomCalculator::MouseMove(TShiftState Shift, int X, int Y) {
   }
   const bool tracks = GetPainter()->IsButtonHotTrack() && Enabled() && DragAndDropState() == dndNone;
   SetHotButton(tracks && under != cbNone && !buttons_[under].Disabled ? under : cbNone);
+  // The pointer leaving for a window that holds the capture, or for no window of the program, sends
+  // no leave message: the pad is watched until the pointer is off it.
+  if (hotButton_ != cbNone) cxBeginMouseTracking(this, ClientRect(), this);
 }
 
 void TcxCustomCalculator::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
@@ -161,6 +164,7 @@ void TcxCustomCalculator::DropMousePress() {
 
 void TcxCustomCalculator::MouseLeave(TControl* AControl) {
   inherited::MouseLeave(AControl);
+  cxStopMouseTracking(this);
   SetHotButton(cbNone);
 }
 

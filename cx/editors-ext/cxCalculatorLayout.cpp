@@ -103,6 +103,9 @@ TcxCustomCalculator::TcxCustomCalculator(TComponent* AOwner) : TcxControl(AOwner
   ResetState();
 }
 
+// A tracking timer must not outlive the pad it tells of the pointer leaving.
+TcxCustomCalculator::~TcxCustomCalculator() { cxStopMouseTracking(this); }
+
 void TcxCustomCalculator::SetAutoFontSize(bool Value) {
   if (autoFontSize_ == Value) return;
   autoFontSize_ = Value;

@@ -31,6 +31,18 @@ TRENVIK_PUBLISHED(TcxCurrencyEditProperties) {
   PublishEditValueEvents(P);
 }
 
+namespace {
+
+bool cxCurrencyMantissaHasNonZeroDigit(const String& AText) {
+  for (Char c : AText) {
+    if (c == u'E' || c == u'e') return false;
+    if (c >= u'1' && c <= u'9') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool cxCurrencyTextToNumber(const String& AText, double& AValue) {
   String text;
   const Char thousand = FormatSettings().ThousandSeparator;
@@ -39,7 +51,9 @@ bool cxCurrencyTextToNumber(const String& AText, double& AValue) {
   double value = 0;
   AValue = 0;
   if (!TryStrToFloat(text, value) || !std::isfinite(value)) return false;
-  if (value != 0 && std::fabs(value) < 5e-324) return false;
+  // A number too small for a double converts to 0: a non-zero digit before the exponent says the
+  // text was no zero.
+  if (value == 0 && cxCurrencyMantissaHasNonZeroDigit(text)) return false;
   AValue = value;
   return true;
 }

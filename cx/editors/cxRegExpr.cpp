@@ -41,7 +41,11 @@ String TcxRegExprError::GetText() const {
 
 class TcxRegExpr::Parser {
  public:
-  explicit Parser(TcxRegExpr& owner) : owner_(owner), lexems_(owner.lexems_) {}
+  explicit Parser(TcxRegExpr& owner)
+      : owner_(owner),
+        lexems_(owner.lexems_),
+        expansionLimit_(kReferenceItemsBase + kReferenceItemsPerCharacter * owner.source_.size()),
+        expansionLeft_(expansionLimit_) {}
 
   std::unique_ptr<TcxRegExprParserAlts> Run() {
     auto tree = std::make_unique<TcxRegExprParserAlts>();
@@ -139,7 +143,7 @@ class TcxRegExpr::Parser {
         case cxLexemReference: {
           const size_t n = static_cast<size_t>(lexem.Value[0] - u'0');
           if (n <= blocks_.size())
-            alt.Add(blocks_[n - 1]->Clone());  // repeats the sub-pattern, not the matched text
+            AddCopy(alt, *blocks_[n - 1], lexem);
           else
             Error(lexem, cxSRegExprTooBigReference);
           break;
@@ -150,6 +154,23 @@ class TcxRegExpr::Parser {
       }
     }
     return false;
+  }
+
+  // A reference repeats the sub-pattern, not the matched text. Copies of groups that hold references
+  // multiply: what references add to a mask is bounded by its length, so that compiling any mask
+  // costs time and memory near linear in it.
+  void AddCopy(TcxRegExprParserAlt& alt, const TcxRegExprParserBlockItem& block, const TcxLexem& at) {
+    if (expansionRefused_) return;
+    const size_t items = block.CountItems(expansionLeft_);
+    if (items > expansionLeft_) {
+      expansionRefused_ = true;
+      owner_.errors_.Add(TcxRegExprError(
+          at.Line, at.Char,
+          u"The references expand the mask beyond " + IntToStr(static_cast<Int64>(expansionLimit_)) + u" items"));
+      return;
+    }
+    expansionLeft_ -= items;
+    alt.Add(block.Clone());
   }
 
   // The item of a class lexem (codes 3..9, 11, 12).
@@ -250,6 +271,11 @@ class TcxRegExpr::Parser {
   const TcxLexems& lexems_;
   int index_ = 0;
   std::vector<TcxRegExprParserBlockItem*> blocks_;  // in the order of their opening parenthesis
+  static constexpr size_t kReferenceItemsBase = 4096;
+  static constexpr size_t kReferenceItemsPerCharacter = 64;
+  const size_t expansionLimit_;
+  size_t expansionLeft_;
+  bool expansionRefused_ = false;
 };
 
 // ---- TcxRegExpr ----

@@ -243,6 +243,10 @@ std::unique_ptr<TcxRegExprParserItem> TcxRegExprParserBlockItem::Clone() const {
   return result;
 }
 
+size_t TcxRegExprParserBlockItem::CountItems(size_t ALimit) const {
+  return ALimit == 0 ? 1 : 1 + Alts->CountItems(ALimit - 1);
+}
+
 String TcxRegExprParserBlockItem::GetText() const {
   return u"<Start_Block>" + kLineBreak + Alts->GetText() + u"<Finish_Block> --> " + Quantifier->GetText() +
          kLineBreak;
@@ -329,6 +333,15 @@ std::unique_ptr<TcxRegExprParserAlt> TcxRegExprParserAlt::Clone() const {
   return result;
 }
 
+size_t TcxRegExprParserAlt::CountItems(size_t ALimit) const {
+  size_t count = 0;
+  for (const auto& item : items_) {
+    if (count > ALimit) break;
+    count += item->CountItems(ALimit - count);
+  }
+  return count;
+}
+
 String TcxRegExprParserAlt::GetText() const {
   String text = u"<Start_Alt>" + kLineBreak;
   for (const auto& item : items_) text += item->GetText();
@@ -374,6 +387,15 @@ std::unique_ptr<TcxRegExprParserAlts> TcxRegExprParserAlts::Clone() const {
   auto result = std::make_unique<TcxRegExprParserAlts>();
   for (const auto& alt : alts_) result->alts_.push_back(alt->Clone());
   return result;
+}
+
+size_t TcxRegExprParserAlts::CountItems(size_t ALimit) const {
+  size_t count = 0;
+  for (const auto& alt : alts_) {
+    if (count > ALimit) break;
+    count += alt->CountItems(ALimit - count);
+  }
+  return count;
 }
 
 String TcxRegExprParserAlts::GetText() const {

@@ -253,6 +253,8 @@ class TcxRegExprParserItem {
 
   virtual bool MatchesEmpty() const = 0;
   virtual std::unique_ptr<TcxRegExprParserItem> Clone() const = 0;
+  // The items a Clone makes, counted no further than just past ALimit.
+  virtual size_t CountItems(size_t ALimit) const = 0;
   virtual String GetText() const = 0;
   virtual void MarkFinal() = 0;
   // The state a path enters the item by, and the state it leaves by.
@@ -273,6 +275,7 @@ class TcxRegExprParserSimpleItem : public TcxRegExprParserItem {
                              std::unique_ptr<TcxRegExprQuantifier> quantifier = nullptr);
   bool MatchesEmpty() const override { return IsOptional(); }
   std::unique_ptr<TcxRegExprParserItem> Clone() const override;
+  size_t CountItems(size_t) const override { return 1; }
   String GetText() const override;
   void MarkFinal() override { State->IsFinal = true; }
   TcxRegExprState* FirstState() const override { return State.get(); }
@@ -289,6 +292,7 @@ class TcxRegExprParserBlockItem : public TcxRegExprParserItem {
   ~TcxRegExprParserBlockItem() override;
   bool MatchesEmpty() const override;
   std::unique_ptr<TcxRegExprParserItem> Clone() const override;
+  size_t CountItems(size_t ALimit) const override;
   String GetText() const override;
   void MarkFinal() override;
   TcxRegExprState* FirstState() const override { return EntryState.get(); }
@@ -318,6 +322,7 @@ class TcxRegExprParserAlt {
   void GetFirstStates(TcxRegExprStates& states) const;
   void LinkLastStates(TcxRegExprState* target);
   std::unique_ptr<TcxRegExprParserAlt> Clone() const;
+  size_t CountItems(size_t ALimit) const;
   String GetText() const;
 
  private:
@@ -341,6 +346,7 @@ class TcxRegExprParserAlts {
   TcxRegExprStates GetFirstStates() const;
   void LinkLastStates(TcxRegExprState* target);
   std::unique_ptr<TcxRegExprParserAlts> Clone() const;
+  size_t CountItems(size_t ALimit) const;
   String GetText() const;
 
  private:

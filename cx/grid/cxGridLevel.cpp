@@ -216,6 +216,9 @@ void TcxGridLevel::AddChild(TcxGridLevel* ALevel) {
   ALevel->parent_ = this;
   RebuildVisibleItems();
   CreateRelation(ALevel);
+  // A view given to the level before it joined was linked as a detail's pattern: on top it shows
+  // its own records.
+  if (!gridView_ && ALevel->IsTop()) ALevel->LinkView(ALevel->visible_, false);
   if (IsRoot() && grid_ && !grid_->ActiveLevel()) grid_->SetActiveLevel(FirstVisibleChild());
   Changed(true);
 }

@@ -67,6 +67,7 @@ class TcxGridLevelStyles : public TcxStyles {
   void Assign(TPersistent* Source) override;
 
   TcxGridLevelGetTabStyleEvent OnGetTabStyle;
+  void SetOnGetTabStyle(TcxGridLevelGetTabStyleEvent Value) { SetStyleEvent(OnGetTabStyle, std::move(Value), lsTab); }
 
  protected:
   void DoChanged(int AIndex) override;

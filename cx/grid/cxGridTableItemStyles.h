@@ -20,6 +20,9 @@ class TcxCustomGridTableItemStyles : public TcxCustomGridStyles {
   TcxStyle* Content() { return GetValue(isContent); }
   void SetContent(TcxStyle* Value) { SetStyle(isContent, Value); }
   TcxGridGetCellStyleEvent OnGetContentStyle;
+  void SetOnGetContentStyle(TcxGridGetCellStyleEvent Value) {
+    SetStyleEvent(OnGetContentStyle, std::move(Value), isContent);
+  }
 
   // The handler's style (asked only for a record), then Content, then the view's content parameters
   // for the record and this item.
@@ -43,6 +46,12 @@ class TcxGridColumnStyles : public TcxCustomGridTableItemStyles {
   void SetHeader(TcxStyle* Value) { SetStyle(isHeader, Value); }
   TcxGridGetCellStyleEvent OnGetFooterStyle;
   TcxGridGetHeaderStyleEvent OnGetHeaderStyle;
+  void SetOnGetFooterStyle(TcxGridGetCellStyleEvent Value) {
+    SetStyleEvent(OnGetFooterStyle, std::move(Value), isFooter);
+  }
+  void SetOnGetHeaderStyle(TcxGridGetHeaderStyleEvent Value) {
+    SetStyleEvent(OnGetHeaderStyle, std::move(Value), isHeader);
+  }
 
   // ARecord is the group row of a group footer, nil for the view's footer.
   void GetFooterParams(TcxCustomGridRecord* ARecord, TcxStyleParams& AParams);

@@ -48,6 +48,16 @@ class TcxGridTableViewStyles : public TcxCustomGridTableViewStyles {
   TcxGridGetGroupStyleEvent OnGetGroupStyle;
   TcxGridGetHeaderStyleEvent OnGetHeaderStyle;
   TcxGridGetCellStyleEvent OnGetPreviewStyle;
+  void SetOnGetFooterStyle(TcxGridGetCellStyleEvent Value) {
+    SetStyleEvent(OnGetFooterStyle, std::move(Value), vsFooter);
+  }
+  void SetOnGetGroupStyle(TcxGridGetGroupStyleEvent Value) { SetStyleEvent(OnGetGroupStyle, std::move(Value), vsGroup); }
+  void SetOnGetHeaderStyle(TcxGridGetHeaderStyleEvent Value) {
+    SetStyleEvent(OnGetHeaderStyle, std::move(Value), vsHeader);
+  }
+  void SetOnGetPreviewStyle(TcxGridGetCellStyleEvent Value) {
+    SetStyleEvent(OnGetPreviewStyle, std::move(Value), vsPreview);
+  }
 
   void GetFooterParams(TcxCustomGridRecord* ARecord, TcxCustomGridTableItem* AItem, TcxStyleParams& AParams);
   // A record gives its own level.

@@ -49,6 +49,9 @@ class TcxCustomGridTableViewStyles : public TcxCustomGridViewStyles {
   TcxStyle* Selection() { return GetValue(vsSelection); }
   void SetSelection(TcxStyle* Value) { SetStyle(vsSelection, Value); }
   TcxGridGetCellStyleEvent OnGetContentStyle;
+  void SetOnGetContentStyle(TcxGridGetCellStyleEvent Value) {
+    SetStyleEvent(OnGetContentStyle, std::move(Value), vsContent);
+  }
 
   // The handler's style, then the slot of the record's parity when it holds a style, else Content.
   void GetContentParams(TcxCustomGridRecord* ARecord, TcxCustomGridTableItem* AItem, TcxStyleParams& AParams);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "cx/foundation/cxClasses.h"
@@ -198,6 +199,14 @@ class TcxCustomStyles : public TcxInterfacedPersistent, public IcxStyleWatcher {
   virtual void DoChanged(int) {}
   // Changed, answering false when what the change ran freed this object.
   bool ChangedAndAlive(int AIndex);
+  // A handler that chooses styles, given while the owner is shown, restyles it at once, as a style
+  // given to the slot AIndex does.
+  template <class TEvent>
+  void SetStyleEvent(TEvent& AEvent, TEvent AValue, int AIndex) {
+    if (!AValue && !AEvent) return;
+    AEvent = std::move(AValue);
+    Changed(AIndex);
+  }
   // The style slots a concrete class copies in its Assign.
   void AssignSlots(TcxCustomStyles* ASource, std::initializer_list<int> AIndexes);
 
