@@ -413,6 +413,8 @@ class TcxCustomTextEdit : public TcxCustomEdit {
   bool completionShown_ = false;
   bool userTextChange_ = false;
   bool innerTextChanging_ = false;
+  // Set while the edit value is being shown: the text that follows from the value is no new value.
+  bool showingEditValue_ = false;
   bool beepOnEnter_ = true;
   // The inner edit window whose region was last set, and whether that region hid it.
   HWND regionWindow_ = nullptr;

@@ -202,7 +202,10 @@ void TcxCustomTextEdit::SynchronizeDisplayValue() {
   SaveModified();
   // The shown text's OnChange may free the edit.
   const TWeakComponent<TcxCustomTextEdit> self(this);
-  DataBinding()->SetDisplayValue(display);
+  {
+    TcxFlagScope showing(showingEditValue_, self);
+    DataBinding()->SetDisplayValue(display);
+  }
   if (!self) return;
   RestoreModified();
   completionShown_ = false;
@@ -252,7 +255,7 @@ void TcxCustomTextEdit::ChangeHandler(TObject* Sender) {
   // The change's handlers may free the edit: its flags are then left alone.
   const TWeakComponent<TcxCustomTextEdit> self(this);
   TcxFlagScope change(innerTextChanging_, self);
-  if (userTextChange_ || Focused()) {
+  if (userTextChange_ || (Focused() && !showingEditValue_)) {
     TcxFlagScope userChange(userTextChange_, self);
     SynchronizeEditValue();
   }
