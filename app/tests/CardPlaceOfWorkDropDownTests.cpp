@@ -14,25 +14,10 @@ namespace {
 
 class CardPlaceOfWorkDropDownTest : public AppTest {
  protected:
-  // For each whole row of the open drop-down's client area (the tree's row height): whether it
-  // shows text.
+  // For each whole row of the open drop-down: whether it shows text.
   static std::vector<bool> RowsShowingText(TdxDBLookupTreeView* Box) {
     HWND list = Box->Popup()->Handle();
-    RECT client{};
-    GetClientRect(list, &client);
-    const int rowHeight = static_cast<int>(SendMessage(list, TVM_GETITEMHEIGHT, 0, 0));
-    const std::vector<COLORREF> pixels = ReadClientPixels(list);
-    std::vector<bool> rows;
-    for (int row = 0; rowHeight > 0 && (row + 1) * rowHeight <= client.bottom; ++row) {
-      bool text = false;
-      for (int y = row * rowHeight; y < (row + 1) * rowHeight && !text; ++y)
-        for (int x = 0; x < client.right && !text; ++x) {
-          const COLORREF c = pixels[static_cast<size_t>(y * client.right + x)];
-          text = GetRValue(c) + GetGValue(c) + GetBValue(c) < 200;
-        }
-      rows.push_back(text);
-    }
-    return rows;
+    return ClientBandsShowingDark(list, static_cast<int>(SendMessage(list, TVM_GETITEMHEIGHT, 0, 0)));
   }
 };
 
