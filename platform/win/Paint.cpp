@@ -504,6 +504,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   if (!(w = Wnd(hwnd))) return nullptr;
   GdiRegion area = VisibleRegion(w, true, (w->style & WS_CLIPCHILDREN) != 0, &w->update);
   bool erase = w->needErase || w->eraseFailed;
+  ++w->paintsBegun;
   w->update.Clear();
   w->needErase = w->needNcPaint = w->internalPaint = w->eraseFailed = false;
   // Painting over its children, the window covers frames they drew when they were exposed, before
@@ -543,9 +544,14 @@ bool PeekPaintMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, bool)
   return true;
 }
 
-void ValidateAfterPaintDispatch(HWND hwnd) {
+unsigned PaintsBegun(HWND hwnd) {
+  const TWindow* w = Wnd(hwnd);
+  return w ? w->paintsBegun : 0;
+}
+
+void ValidateAfterPaintDispatch(HWND hwnd, unsigned PaintsBegunBefore) {
   TWindow* w = Wnd(hwnd);
-  if (!w || !NeedsPaint(w)) return;
+  if (!w || !NeedsPaint(w) || w->paintsBegun != PaintsBegunBefore) return;
   // A procedure that did not paint would otherwise get WM_PAINT for ever.
   SyncPaint(hwnd);
   if ((w = Wnd(hwnd))) {
@@ -656,8 +662,9 @@ BOOL UpdateWindow(HWND hwnd) {
   TWindow* w = Wnd(hwnd);
   if (!w) return FALSE;
   if (NeedsPaint(w) && IsReallyVisible(w)) {
+    const unsigned begun = w->paintsBegun;
     SendMessage(hwnd, WM_PAINT, 0, 0);
-    ValidateAfterPaintDispatch(hwnd);
+    ValidateAfterPaintDispatch(hwnd, begun);
   }
   return TRUE;
 }

@@ -466,8 +466,9 @@ LRESULT DispatchMessage(const MSG* msg) {
     return 0;
   }
   if (!msg->hwnd || !Wnd(msg->hwnd)) return 0;
+  const unsigned paintsBegun = msg->message == WM_PAINT ? PaintsBegun(msg->hwnd) : 0;
   LRESULT r = CallWndProcRaw(msg->hwnd, msg->message, msg->wParam, msg->lParam);
-  if (msg->message == WM_PAINT) ValidateAfterPaintDispatch(msg->hwnd);
+  if (msg->message == WM_PAINT) ValidateAfterPaintDispatch(msg->hwnd, paintsBegun);
   return r;
 }
 

@@ -77,7 +77,8 @@ struct TWindow {
   bool needErase = false;
   bool needNcPaint = false;
   bool internalPaint = false;
-  bool inPaint = false;
+  // BeginPaint calls so far: tells whether a WM_PAINT handler painted.
+  unsigned paintsBegun = 0;
 
   // Scroll bars (index 0 horizontal, 1 vertical).
   TScrollBarState bars[2];
@@ -200,7 +201,11 @@ LRESULT CallHooks(int idHook, int code, WPARAM wParam, LPARAM lParam);
 // Painting.
 bool PeekPaintMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove);
 void OnWindowDestroyedPaint(TWindow* w);
-void ValidateAfterPaintDispatch(HWND hwnd);
+// Around a WM_PAINT handed to a window: the count of its paints before, then, after it, the
+// update region validated when the handler began no paint (it would get WM_PAINT for ever). What a
+// handler that painted invalidated while painting (scroll bars it showed, say) is painted next.
+unsigned PaintsBegun(HWND hwnd);
+void ValidateAfterPaintDispatch(HWND hwnd, unsigned PaintsBegunBefore);
 // Geometry changed: invalidates what the change exposed and what the window newly shows.
 void WindowGeometryChanged(TWindow* w, const RECT& oldScreenRect, bool wasVisible, UINT swpFlags,
                            const RECT& oldClientScreen);

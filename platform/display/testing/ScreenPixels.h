@@ -28,3 +28,22 @@ inline std::vector<COLORREF> ReadClientPixels(HWND Window) {
   OffsetRect(&r, topLeft.x, topLeft.y);
   return ReadScreenPixels(r);
 }
+
+// For each whole band of BandHeight pixels down a window's client area (a list's rows): whether it
+// shows something dark (text) somewhere.
+inline std::vector<bool> ClientBandsShowingDark(HWND Window, int BandHeight) {
+  RECT client{};
+  GetClientRect(Window, &client);
+  const std::vector<COLORREF> pixels = ReadClientPixels(Window);
+  std::vector<bool> bands;
+  for (int top = 0; BandHeight > 0 && top + BandHeight <= client.bottom; top += BandHeight) {
+    bool dark = false;
+    for (int y = top; y < top + BandHeight && !dark; ++y)
+      for (int x = 0; x < client.right && !dark; ++x) {
+        const COLORREF c = pixels[static_cast<size_t>(y * client.right + x)];
+        dark = (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 200;
+      }
+    bands.push_back(dark);
+  }
+  return bands;
+}

@@ -545,3 +545,43 @@ TEST_F(PaintTest, AFrameThatMovesTheClientRepaintsTheClientAndItsChildren) {
   for (const RECT& painted : Painted()[parent]) EXPECT_TRUE(IsRectEmpty(&painted));
   EXPECT_TRUE(Painted()[child].empty());
 }
+
+// A paint that shows a scroll bar (its content turned out wider than the window) changes the client
+// area under itself: the window is painted again as it now is. A handler that never begins a paint
+// is not asked again and again.
+TEST_F(PaintTest, WhatAPaintInvalidatesIsPaintedNextAndAPaintLeftUndoneIsNotAskedForAgain) {
+  HWND w = Painting(0, 0, 200, 100, RGB(0, 0, 255));
+  Pump();
+  bool shownBar = false;
+  Overrides()[w] = [&shownBar](HWND h, UINT m, WPARAM wp, LPARAM lp) -> std::optional<LRESULT> {
+    std::optional<LRESULT> r = PaintInColor(h, m, wp, lp);
+    if (m == WM_PAINT && !shownBar) {
+      shownBar = true;
+      Colors()[h] = RGB(0, 255, 0);
+      SCROLLINFO si{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE, 0, 399, 200, 0, 0};
+      SetScrollInfo(h, SB_HORZ, &si, TRUE);
+    }
+    return r;
+  };
+  Painted().clear();
+  InvalidateRect(w, nullptr, TRUE);
+  Pump();
+  ASSERT_TRUE(shownBar);
+  RECT client{};
+  GetClientRect(w, &client);
+  EXPECT_LT(client.bottom, 100);
+  EXPECT_EQ(Painted()[w].size(), 2u);
+  EXPECT_EQ(ScreenPixel(100, client.bottom / 2), RGB(0, 255, 0));
+  EXPECT_EQ(ScreenPixel(5, client.bottom - 1), RGB(0, 255, 0));
+
+  Overrides()[w] = [](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (m == WM_PAINT) return 0;
+    return std::nullopt;
+  };
+  InvalidateRect(w, nullptr, TRUE);
+  ClearLog();
+  Pump();
+  EXPECT_EQ(Logged(w, WM_PAINT).size(), 1u);
+  RECT update{};
+  EXPECT_FALSE(GetUpdateRect(w, &update, FALSE));
+}
