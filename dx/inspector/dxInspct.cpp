@@ -1,7 +1,6 @@
 #include "dx/inspector/dxInspct.h"
 
 #include <algorithm>
-#include <climits>
 #include <utility>
 
 #include "dx/editors/dxDrawUtils.h"
@@ -399,13 +398,6 @@ void TCustomdxInspector::UpdateBandCounts() {
   visibleBandCount_ = std::clamp(visibleBandCount_, 1, bandCount_);
 }
 
-namespace {
-// y + h held to the integer's range: a band's rows go down at most to its end.
-int InspectorSaturatedSum(int y, int h) {
-  return static_cast<int>(std::clamp<Int64>(Int64(y) + h, INT_MIN, INT_MAX));
-}
-}  // namespace
-
 std::vector<TdxInspectorBand> TCustomdxInspector::CalcBands() {
   std::vector<TdxInspectorBand> bands;
   const RECT client = ClientRect();
@@ -414,7 +406,7 @@ std::vector<TdxInspectorBand> TCustomdxInspector::CalcBands() {
     band.Bounds = client;
     int y = client.top;
     for (TdxInspectorNode* n = topNode_; n && y < client.bottom; n = n->GetNext()) {
-      const int bottom = InspectorSaturatedSum(y, GetRowHeight(n));
+      const int bottom = SaturatedSum(y, GetRowHeight(n));
       band.Rows.push_back({n, RECT{client.left, y, client.right, bottom}});
       y = bottom;
     }
