@@ -11,7 +11,8 @@ SIZE MeasureEditText(TcxCanvas* ACanvas, TcxCustomEditViewData* AViewData, const
   const bool singleLine = ASizeProperties.MaxLineCount == 1;
   SIZE size{0, 0};
   int width = ASizeProperties.Width;
-  if (width >= 0 && AViewData->IsInplace()) width -= 2;
+  // In place the limit loses 2 pixels, but a limit never turns into none.
+  if (width >= 0 && AViewData->IsInplace()) width = std::max(0, width - 2);
   if (width < 0) {
     if (singleLine || AText.empty()) {
       size = {AText.empty() ? 0 : ACanvas->TextWidth(AText), lineHeight};
@@ -24,11 +25,13 @@ SIZE MeasureEditText(TcxCanvas* ACanvas, TcxCustomEditViewData* AViewData, const
       if (ASizeProperties.MaxLineCount > 0) count = std::min(count, ASizeProperties.MaxLineCount);
       size = {cxGetLongestTextRowWidth(rows, count), lineHeight};
     }
-  } else if (width > 0) {
+  } else {
+    // A limit that leaves no room for the text still measures its line: an auto-sized edit whose
+    // borders and buttons fill its width keeps the height of a line, whatever the width.
     size.cx = width;
     if (AText.empty()) {
       size.cy = AAllowEmptyHeight ? 0 : lineHeight;
-    } else if (singleLine) {
+    } else if (singleLine || width == 0) {
       size.cy = lineHeight;
     } else {
       TcxTextParams params = cxPrepareTextParams(ACanvas, cxtlTop | cxtlWordBreak);
