@@ -1,13 +1,10 @@
 #include "platform/ado/SqliteDriver.h"
 
-#include <pwd.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <map>
-#include <random>
 #include <set>
 
 #include "platform/ado/IsoDateText.h"
@@ -35,32 +32,6 @@ std::string QuoteSqliteName(const String& name) {
   }
   out += '"';
   return out;
-}
-
-String OsLogin() {
-  if (const char* u = std::getenv("USER"); u && *u) return Utf8ToString(u);
-  if (passwd* pw = getpwuid(getuid()); pw && pw->pw_name) return Utf8ToString(pw->pw_name);
-  return u"user";
-}
-
-// A stored date as the program reads it: ISO text (the form the driver writes), a day number (the
-// form earlier versions wrote: whole days, a time edited in a grid cell as a fraction), or a text in
-// one of the server's forms that another tool may have written.
-bool StoredDate(int type, const unsigned char* text, int bytes, double number, TDateTime& value) {
-  if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-    value = number;
-    return true;
-  }
-  if (type != SQLITE_TEXT || !text) return false;
-  if (IsoDateFromText(reinterpret_cast<const char*>(text), value)) return true;
-  return ParseServerDateTime(
-      Utf8ToString(std::string_view(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes))), value);
-}
-
-bool StoredDate(sqlite3_value* v, TDateTime& value) {
-  const int type = sqlite3_value_type(v);
-  if (type == SQLITE_TEXT) return StoredDate(type, sqlite3_value_text(v), sqlite3_value_bytes(v), 0, value);
-  return StoredDate(type, nullptr, 0, sqlite3_value_double(v), value);
 }
 
 // A date as a function's result: its stored text; NULL for a day outside the calendar.
@@ -381,8 +352,8 @@ const SqliteStatement::TCellDate& SqliteStatement::CellDate(int c) const {
     d.Value = 0;
     const int type = sqlite3_column_type(stmt_, c);
     d.Day = type == SQLITE_TEXT
-                ? StoredDate(type, sqlite3_column_text(stmt_, c), sqlite3_column_bytes(stmt_, c), 0, d.Value)
-                : StoredDate(type, nullptr, 0, sqlite3_column_double(stmt_, c), d.Value);
+                ? StoredSqliteDate(type, sqlite3_column_text(stmt_, c), sqlite3_column_bytes(stmt_, c), 0, d.Value)
+                : StoredSqliteDate(type, nullptr, 0, sqlite3_column_double(stmt_, c), d.Value);
   }
   return d;
 }
@@ -491,7 +462,7 @@ void FnIsDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
 // anything else. The driver's row edits match a date column through it, whichever form it holds.
 void FnConvToDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
   TDateTime d = 0;
-  if (StoredDate(argv[0], d)) return ResultDate(ctx, d);
+  if (StoredSqliteDate(argv[0], d)) return ResultDate(ctx, d);
   sqlite3_result_null(ctx);
 }
 
@@ -500,7 +471,7 @@ void FnConvertDateTime(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (type == SQLITE_NULL) return sqlite3_result_null(ctx);
   TDateTime d = 0;
   if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-    StoredDate(argv[0], d);
+    StoredSqliteDate(argv[0], d);
     return ResultDate(ctx, d);
   }
   int style = sqlite3_value_int(argv[1]);
@@ -519,39 +490,6 @@ void FnIdentCurrent(sqlite3_context* ctx, int, sqlite3_value** argv) {
   }
   if (VarIsNull(v)) return sqlite3_result_null(ctx);
   sqlite3_result_int64(ctx, v.AsInt64());
-}
-
-void FnLoginName(sqlite3_context* ctx, int, sqlite3_value**) {
-  std::string u = StringToUtf8(Self(ctx).UserName());
-  sqlite3_result_text(ctx, u.data(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
-}
-
-void FnNewGuid(sqlite3_context* ctx, int, sqlite3_value**) {
-  unsigned char b[16];
-  sqlite3_randomness(16, b);
-  b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);
-  b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);
-  static const char hex[] = "0123456789ABCDEF";
-  std::string s = "{";
-  for (int i = 0; i < 16; ++i) {
-    if (i == 4 || i == 6 || i == 8 || i == 10) s += '-';
-    s += hex[b[i] >> 4];
-    s += hex[b[i] & 15];
-  }
-  s += '}';
-  sqlite3_result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-}
-
-// Whole years from a birth date to today; none for a missing date (NULL, day 0 or 1900-01-01).
-void FnAgeYears(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  TDateTime birth = 0;
-  if (!StoredDate(argv[0], birth) || birth <= 2.0) return sqlite3_result_null(ctx);
-  Word by, bm, bd, ty, tm, td;
-  DecodeDate(birth, by, bm, bd);
-  DecodeDate(Clock().Now(), ty, tm, td);
-  int years = ty - by;
-  if (tm < bm || (tm == bm && td < bd)) --years;
-  sqlite3_result_int(ctx, years);
 }
 
 void FnFullParentName(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -590,11 +528,6 @@ void FnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   sqlite3_result_int(ctx, match ? 1 : 0);
 }
 
-int CollateServer(void*, int na, const void* a, int nb, const void* b) {
-  return CompareServerText(std::string_view(static_cast<const char*>(a), static_cast<size_t>(na)),
-                           std::string_view(static_cast<const char*>(b), static_cast<size_t>(nb)));
-}
-
 void UpdateHook(void* self, int op, const char*, const char* table, sqlite3_int64 rowid) {
   if (op == SQLITE_INSERT) static_cast<SqliteConnection*>(self)->NoteInsert(table, rowid);
 }
@@ -609,7 +542,7 @@ SqliteConnection::SqliteConnection(const TDbConnectParams& params) : file_(param
     String message = Utf8ToString(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     throw EADOError(u"Cannot open database \"" + params.DataSource + u"\": " + message);
   }
-  user_ = params.UserID.empty() ? OsLogin() : params.UserID;
+  user_ = params.UserID.empty() ? SystemLogin() : params.UserID;
   // A double-quoted name is only ever a name: SQLite would otherwise read an unknown one as the text
   // of the name, and a copy from a renamed column would fill every row with it.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -699,10 +632,6 @@ void SqliteConnection::RegisterFunctions() {
       {"ConvToDate", 1, true, FnConvToDate},
       {"CONVERT_DATETIME", 2, true, FnConvertDateTime},
       {"IDENT_CURRENT", 1, false, FnIdentCurrent},
-      {"LOGIN_NAME", 0, false, FnLoginName},
-      {"NEWGUID", 0, false, FnNewGuid},
-      // Constant within a statement; declared deterministic so the schema's computed AGE may use it.
-      {"AGEYEARS", 1, true, FnAgeYears},
       {"GetfullParentNameDep", 2, false, FnFullParentName},
       {"TEXT_AS_READ", 1, true, FnTextAsRead},
   };
@@ -710,7 +639,7 @@ void SqliteConnection::RegisterFunctions() {
     int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
     sqlite3_create_function_v2(db_, f.name, f.args, flags, this, f.fn, nullptr, nullptr, nullptr);
   }
-  sqlite3_create_collation_v2(db_, kServerCollation, SQLITE_UTF8, nullptr, CollateServer, nullptr);
+  if (int rc = RegisterSqliteSchemaFunctions(db_, user_); rc != SQLITE_OK) Fail(rc);
 }
 
 int SqliteConnection::Progress(void* p) {

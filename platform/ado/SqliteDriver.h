@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/ado/DbDriver.h"
+#include "platform/ado/SqliteSchemaFunctions.h"
 
 // PRAGMA user_version of a database whose dates are all stored as text: the schema of a new database
 // and the upgrade that rewrote the day numbers set it, and a connection then looks for none.
@@ -23,9 +24,6 @@ inline constexpr int kSqliteIsoDatesVersion = 1;
 // opens one still holding day numbers.
 inline constexpr const char16_t* kEarlierDatesOption = u"Earlier Dates";
 inline constexpr const char16_t* kEarlierDatesRead = u"Read";
-
-// The collation name the schema gives its text columns.
-inline constexpr const char* kServerCollation = "NOCASE_RU";
 
 // Registers the driver under the provider name "SQLite" (the default).
 void RegisterSqliteDriver();

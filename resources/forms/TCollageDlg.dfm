@@ -70,6 +70,7 @@ object CollageDlg: TCollageDlg
         Width = 444
         Height = 120
         TabOrder = 0
+        WantReturns = False
       end
     end
   end

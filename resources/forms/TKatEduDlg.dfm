@@ -79,6 +79,7 @@ object KatEduDlg: TKatEduDlg
         Width = 444
         Height = 120
         TabOrder = 0
+        WantReturns = False
       end
     end
   end

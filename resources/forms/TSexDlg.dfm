@@ -83,6 +83,7 @@ object SexDlg: TSexDlg
         Width = 444
         Height = 120
         TabOrder = 0
+        WantReturns = False
       end
     end
   end
