@@ -282,7 +282,10 @@ int TcxCustomLookupGrid::GetBottomRowOffset() {
 }
 
 void TcxCustomLookupGrid::InitScrollBarsParameters() {
-  const int max = GetTopRowOffset() + dataController_->GetRowCount() + GetBottomRowOffset() - 1;
+  // Without a column no row is laid out, so there is nothing to scroll to.
+  const int max = columns_->Count() == 0
+                      ? -1
+                      : GetTopRowOffset() + dataController_->GetRowCount() + GetBottomRowOffset() - 1;
   SetScrollBarInfo(sbVertical, 0, max, 1, viewInfo_->WholeRowCount, GetTopRowOffset() + topRowIndex_, true, true);
 }
 
