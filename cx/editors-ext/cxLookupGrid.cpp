@@ -133,6 +133,13 @@ void TcxCustomLookupGrid::EndUpdate() {
   dataController_->EndUpdate();
   --updateCount_;
   LayoutChanged(0);
+  if (updateCount_ == 0 && columnsChangedPending_) ColumnsChanged();
+}
+
+void TcxCustomLookupGrid::ColumnsChanged() {
+  columnsChangedPending_ = updateCount_ != 0;
+  if (columnsChangedPending_ || destroying_ || !OnColumnsChanged) return;
+  OnColumnsChanged(this);
 }
 
 void TcxCustomLookupGrid::LayoutChanged(int AChanges) {
