@@ -55,10 +55,13 @@ TRENVIK_PUBLISHED(TcxLookupComboBox) {
 TcxLookupComboBoxProperties::TcxLookupComboBoxProperties(TPersistent* AOwner)
     : TcxCustomDBLookupEditProperties(AOwner), grid_(std::make_unique<TcxLookupDBGrid>(nullptr)) {
   grid_->SetPopupMode(true);
+  // Columns removed from the list columns may leave the list column index beyond them.
+  grid_->OnColumnsChanged = [this](TObject*) { CheckListFieldIndex(); };
   LinkDataController();
 }
 
 TcxLookupComboBoxProperties::~TcxLookupComboBoxProperties() {
+  grid_->OnColumnsChanged = nullptr;
   UnlinkDataController();
   LinkLookupField(nullptr);
   grid_.reset();

@@ -133,6 +133,13 @@ void TcxCustomLookupGrid::EndUpdate() {
   dataController_->EndUpdate();
   --updateCount_;
   LayoutChanged(0);
+  if (updateCount_ == 0 && columnsChangedPending_) ColumnsChanged();
+}
+
+void TcxCustomLookupGrid::ColumnsChanged() {
+  columnsChangedPending_ = updateCount_ != 0;
+  if (columnsChangedPending_ || destroying_ || !OnColumnsChanged) return;
+  OnColumnsChanged(this);
 }
 
 void TcxCustomLookupGrid::LayoutChanged(int AChanges) {
@@ -282,7 +289,10 @@ int TcxCustomLookupGrid::GetBottomRowOffset() {
 }
 
 void TcxCustomLookupGrid::InitScrollBarsParameters() {
-  const int max = GetTopRowOffset() + dataController_->GetRowCount() + GetBottomRowOffset() - 1;
+  // Without a column no row is laid out, so there is nothing to scroll to.
+  const int max = columns_->Count() == 0
+                      ? -1
+                      : GetTopRowOffset() + dataController_->GetRowCount() + GetBottomRowOffset() - 1;
   SetScrollBarInfo(sbVertical, 0, max, 1, viewInfo_->WholeRowCount, GetTopRowOffset() + topRowIndex_, true, true);
 }
 

@@ -339,6 +339,8 @@ class TcxCustomLookupGrid : public TcxControl {
   int AutoScrollDirection() const { return autoScrollDirection_; }
   void SetPopupMode(bool Value);
   bool IsGridDestroying() const { return destroying_; }
+  // Raises OnColumnsChanged, inside the update bracket once it closes.
+  void ColumnsChanged();
 
   void BeginUpdate();
   void EndUpdate();
@@ -356,6 +358,8 @@ class TcxCustomLookupGrid : public TcxControl {
   TcxLookupGridCloseUpEvent OnCloseUp;
   TNotifyEvent OnDataChanged;
   TNotifyEvent OnNotify;
+  // Columns were added, removed or moved (once per update bracket).
+  TNotifyEvent OnColumnsChanged;
 
   // --- Virtual operations, in slot order ---
   virtual void AddDataItem(TcxLookupGridColumn* AColumn);
@@ -442,6 +446,7 @@ class TcxCustomLookupGrid : public TcxControl {
   bool pressedOnRows_ = false;
   int autoScrollDirection_ = 0;
   bool destroying_ = false;
+  bool columnsChangedPending_ = false;
 };
 
 // Holds a lookup grid's update bracket for a scope, released also when a step fails; nothing

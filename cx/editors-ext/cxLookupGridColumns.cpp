@@ -230,8 +230,10 @@ TcxLookupGridColumns::TcxLookupGridColumns(TcxCustomLookupGrid* AGrid, TClass AC
 
 TPersistent* TcxLookupGridColumns::GetOwner() { return grid_; }
 
-void TcxLookupGridColumns::Update(TCollectionItem*) {
-  if (!grid_->IsLoading()) grid_->LayoutChanged();
+void TcxLookupGridColumns::Update(TCollectionItem* Item) {
+  if (grid_->IsLoading()) return;
+  grid_->LayoutChanged();
+  if (!Item) grid_->ColumnsChanged();
 }
 
 void TcxLookupGridColumns::RestoreDefaults() {
