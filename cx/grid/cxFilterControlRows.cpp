@@ -208,6 +208,12 @@ void TcxConditionViewInfo::MakeCriteriaValue(Variant& AValue, String& ADisplayTe
       AValue = Null();
       ADisplayText = blank;
       return;
+    case fcopEqual:
+    case fcopNotEqual:
+      // An empty text is a value here, not a blank: only Null reads as "blank".
+      AValue = first.Value;
+      ADisplayText = VarIsNull(first.Value) ? blank : first.ValueText;
+      return;
     default:
       AValue = first.Value;
       ADisplayText = VarIsNull(first.Value) || (VarIsStr(first.Value) && VarToStr(first.Value).empty())

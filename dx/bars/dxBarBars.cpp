@@ -379,6 +379,7 @@ void TdxBar::StorePosition(TdxBarControl* Control) {
     floatClientHeight_ = client.bottom;
   } else if (TdxDockControl* dock = Control->DockControl()) {
     dockedDockingStyle_ = style;
+    wasDocked_ = true;
     row_ = std::max(dock->RowOf(Control), 0);
     oneOnRow_ = row_ < dock->RowCount() && dock->Rows(row_).Cols.size() == 1;
     dockedLeft_ = Control->Left();

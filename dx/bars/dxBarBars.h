@@ -100,6 +100,8 @@ class TdxBar : public TCollectionItem {
   void SetRotateWhenVertical(bool Value);
   int Row() const { return row_; }
   void SetRow(int Value) { row_ = std::max(Value, 0); }
+  // The bar stood in a dock at some time since it was made: its docked position is its own.
+  bool WasDocked() const { return wasDocked_; }
   bool ShowMark() const { return showMark_; }
   void SetShowMark(bool Value);
   bool SizeGrip() const { return sizeGrip_; }
@@ -177,6 +179,7 @@ class TdxBar : public TCollectionItem {
   bool multiLine_ = false;
   TdxBarDockingStyles notDocking_;
   bool oneOnRow_ = false;
+  bool wasDocked_ = false;
   bool rotateWhenVertical_ = true;
   int row_ = 0;
   bool showMark_ = true;

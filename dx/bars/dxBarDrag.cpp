@@ -152,7 +152,10 @@ void TdxBars::ToggleDocking(TdxBarControl* Control) {
     return;
   }
   TdxBarDockingStyle side = bar->DockedDockingStyle();
-  bool neverDocked = bar->DockedLeft() == 0 && bar->DockedTop() == 0 && bar->Row() == 0 && !bar->OneOnRow();
+  // A bar that stood first in a shared first row stores what a never docked one holds: only one
+  // that never stood in a dock since it was made (or read) takes a new row of its own.
+  bool neverDocked = !bar->WasDocked() && bar->DockedLeft() == 0 && bar->DockedTop() == 0 && bar->Row() == 0 &&
+                     !bar->OneOnRow();
   TdxDockControl* dock = docks_[side];
   if (TdxBarDockControl* placed = bar->DockedDockControl()) {
     dock = placed;
