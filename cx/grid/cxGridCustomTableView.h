@@ -331,6 +331,8 @@ class TcxCustomGridTableView : public TcxCustomGridView, public IcxFilterControl
 
   explicit TcxCustomGridTableView(TComponent* AOwner) : TcxCustomGridView(AOwner) {}
   ~TcxCustomGridTableView() override;
+  // Items named after the view's old name (any case) take the new one; a refused name stays.
+  void SetName(const String& NewName) override;
 
   TcxCustomGridTableViewData* ViewData();
   TcxCustomGridTableController* Controller();
