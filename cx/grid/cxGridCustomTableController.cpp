@@ -132,7 +132,13 @@ void TcxCustomGridTableController::ItemVisibilityChanged(TcxCustomGridTableItem*
     return;
   }
   if (IncSearchingItem() == AItem) CancelIncSearching();
-  if (AItem == focusedItem_) AItem->SetFocused(false);
+  if (AItem != focusedItem_) return;
+  // The item has already left the visible items: the focus goes on to the item that now stands
+  // where it stood (wrapping), not to the first one.
+  int position = 0;
+  for (int i = 0; i < GridView()->ItemCount() && GridView()->Items(i) != AItem; ++i)
+    if (GridView()->Items(i)->Visible()) ++position;
+  if (!FocusNextItem(position - 1, true, true, false)) SetFocusedItem(nullptr);
 }
 
 void TcxCustomGridTableController::ItemRemoved(TcxCustomGridTableItem* AItem) {

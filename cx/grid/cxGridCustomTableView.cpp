@@ -372,6 +372,20 @@ void TcxCustomGridTableView::RefreshItems() {
   for (TcxCustomGridTableItem* item : items_) item->DataBinding()->Init();
 }
 
+void TcxCustomGridTableView::Loaded() {
+  auto handler = std::move(OnFocusedItemChanged);
+  OnFocusedItemChanged = nullptr;
+  TScopeExit restore([this, &handler] {
+    if (!OnFocusedItemChanged) OnFocusedItemChanged = std::move(handler);
+  });
+  inherited::Loaded();
+}
+
+void TcxCustomGridTableView::RefreshSettings() {
+  inherited::RefreshSettings();
+  if (HasHandlers() && !IsDestroying()) Controller()->FocusFirstItem();
+}
+
 // The data controller's notifications become grid changes.
 void TcxCustomGridTableView::UpdateControl(TcxUpdateControlInfo* AInfo) {
   if (IsDestroying()) return;

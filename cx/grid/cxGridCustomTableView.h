@@ -331,6 +331,8 @@ class TcxCustomGridTableView : public TcxCustomGridView, public IcxFilterControl
 
   explicit TcxCustomGridTableView(TComponent* AOwner) : TcxCustomGridView(AOwner) {}
   ~TcxCustomGridTableView() override;
+  // Items named after the view's old name (any case) take the new one; a refused name stays.
+  void SetName(const String& NewName) override;
 
   TcxCustomGridTableViewData* ViewData();
   TcxCustomGridTableController* Controller();
@@ -405,6 +407,8 @@ class TcxCustomGridTableView : public TcxCustomGridView, public IcxFilterControl
   // Records turn into master rows when the first detail level shows and back when the last hides.
   void DetailVisibilityChanged(TcxGridLevel* ALevel, int AOldCount, int ANewCount) override;
   void RefreshItems() override;
+  // After loading or assignment the first item that can take the focus has it.
+  void RefreshSettings() override;
   void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
   // Stored properties: the view's items are its stored children.
@@ -440,6 +444,9 @@ class TcxCustomGridTableView : public TcxCustomGridView, public IcxFilterControl
   bool DoCanSelectRecord(int ARowIndex);
 
  protected:
+  // The first item takes the focus as the view settles after reading; that is part of the loading,
+  // so the focused-item handler read with the form is not called for it.
+  void Loaded() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   std::unique_ptr<TcxCustomGridViewData> CreateViewData() override;
   std::unique_ptr<TcxCustomGridController> CreateController() final;

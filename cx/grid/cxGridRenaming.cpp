@@ -1,7 +1,9 @@
-// A renamed grid renames the views and levels whose names start with its old name.
+// A renamed grid renames the views and levels whose names start with its old name, and a renamed
+// record-based view its items.
 #include <functional>
 
 #include "cx/grid/cxGrid.h"
+#include "cx/grid/cxGridCustomTableView.h"
 #include "cx/grid/cxGridCustomView.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -39,4 +41,13 @@ void TcxCustomGrid::RenameChildren(const String& AOldName) {
   std::vector<TcxGridLevel*> levels;
   CollectLevels(RootLevel(), levels);
   for (TcxGridLevel* level : levels) RenameByPrefix(level, AOldName, Name());
+}
+
+void TcxCustomGridTableView::SetName(const String& NewName) {
+  const String oldName = Name();
+  inherited::SetName(NewName);
+  if (Name() == oldName || oldName.empty()) return;
+  std::vector<TcxCustomGridTableItem*> items;
+  for (int i = 0; i < ItemCount(); ++i) items.push_back(Items(i));
+  for (TcxCustomGridTableItem* item : items) RenameByPrefix(item, oldName, Name());
 }

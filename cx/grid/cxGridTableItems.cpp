@@ -171,7 +171,9 @@ void TcxCustomGridTableItem::SetWidth(int Value) {
   // A form file may give the width before the minimum it relies on: Loaded holds them together.
   const bool loading = ComponentState().Contains(csLoading);
   if (!loading) Value = std::max(Value, minWidth_);
-  if (widthAssigned_ && Value == width_ && !loading) return;
+  // The width shown already, assigned or not, changes nothing (an unassigned one keeps following
+  // the default).
+  if (!loading && Value == Width()) return;
   width_ = Value;
   widthAssigned_ = true;
   Changed(true);
