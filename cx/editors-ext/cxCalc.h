@@ -200,6 +200,8 @@ class TcxCustomCalcEditProperties : public TcxCustomPopupEditProperties {
   void SetPrecision(int Value);
   bool QuickClose() const { return quickClose_; }
   void SetQuickClose(bool Value);
+  // The framework's setter reports no change; this one does, so the drop-down calculator follows.
+  void SetBeepOnError(bool Value);
   // The text (thousand separators ignored) as a number within the range of doubles.
   bool IsValidNumberText(const String& AText, double& AValue);
 
