@@ -207,6 +207,8 @@ class TcxCustomCalcEditProperties : public TcxCustomPopupEditProperties {
 
   TClass GetContainerClass() override;
   bool PostAfterPopupClosed() override { return true; }
+  // A container shows the data source's text and edits the stored value.
+  TcxEditValueSource GetEditValueSource(bool AEditFocused) override { return AEditFocused ? evsValue : evsText; }
   bool IsDisplayValueValid(Variant&, bool) override { return true; }
   void PrepareDisplayValue(const Variant& AEditValue, Variant& DisplayValue, bool AEditFocused) override;
   void ValidateDisplayValue(Variant& DisplayValue, String& ErrorText, bool& Error, TcxCustomEdit* AEdit) override;
