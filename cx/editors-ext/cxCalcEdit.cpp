@@ -56,7 +56,10 @@ TcxLookAndFeelPainterClass TcxPopupCalculator::GetPainter() {
 }
 
 void TcxPopupCalculator::KeyPress(Char& Key) {
+  // The key's change of the edit's text may free the edit, and this calculator with it.
+  const TWeakComponent<TcxPopupCalculator> self(this);
   inherited::KeyPress(Key);
+  if (!self) return;
   const bool quickClose = edit_ && edit_->ActiveProperties()->QuickClose();
   if (Key == u'\r' || (Key == u'=' && quickClose)) HidePopup();
 }
