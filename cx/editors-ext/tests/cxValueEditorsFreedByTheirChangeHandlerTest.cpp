@@ -1,0 +1,81 @@
+// An editor whose change handler frees it: the step that changed the value (a time spun by the
+// arrow key, an amount given by code, a memo kept as the BLOB popup closes, a picture pasted)
+// finishes without touching the freed editor.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "cx/editors-ext/cxBlobEdit.h"
+#include "cx/editors-ext/cxCurrencyEdit.h"
+#include "cx/editors-ext/cxImage.h"
+#include "cx/editors-ext/cxTimeEdit.h"
+#include "cx/editors-ext/tests/cxEditorsOnAFormFixture.h"
+#include "platform/classes/WeakComponent.h"
+#include "platform/forms/Clipboard.h"
+#include "platform/forms/Picture.h"
+#include "platform/rtl/DateTime.h"
+
+class cxValueEditorsFreedByTheirChangeHandler : public CxEditorsOnAFormTest {
+ protected:
+  cxValueEditorsFreedByTheirChangeHandler() : CxEditorsOnAFormTest("en-US") {}
+};
+
+TEST_F(cxValueEditorsFreedByTheirChangeHandler, TheChangingStepEndsCleanly) {
+  struct Case {
+    const char* name;
+    // Makes the editor on the form and brings it to the step (shown, focused, popup open...).
+    std::function<TcxCustomEdit*()> prepare;
+    std::function<void(TcxCustomEdit*)> step;
+  };
+  const Case cases[] = {
+      {"time spun by the arrow key",
+       [this]() -> TcxCustomEdit* {
+         auto* edit = Add<TcxTimeEdit>(10, 10, 150, 21);
+         edit->SetEditValue(Variant(TDateTime(EncodeTime(10, 0, 0, 0))));
+         ShowFocused(edit);
+         Key(VK_HOME);
+         return edit;
+       },
+       [](TcxCustomEdit*) { Key(VK_UP); }},
+      {"amount given by code",
+       [this]() -> TcxCustomEdit* {
+         auto* edit = Add<TcxCurrencyEdit>(10, 10, 150, 21);
+         ShowFocused(edit);
+         return edit;
+       },
+       [](TcxCustomEdit* edit) { static_cast<TcxCurrencyEdit*>(edit)->SetValue(5); }},
+      {"memo kept as the popup closes",
+       [this]() -> TcxCustomEdit* {
+         auto* edit = Add<TcxBlobEdit>(10, 10, 150, 21);
+         edit->Properties()->SetBlobEditKind(bekMemo);
+         edit->SetEditValue(Variant(String(u"old")));
+         ShowFocused(edit);
+         Key(VK_DOWN, 4);  // Alt+Down
+         EXPECT_TRUE(edit->DroppedDown());
+         Type(u"new ");
+         return edit;
+       },
+       [](TcxCustomEdit*) { Key(VK_F4); }},
+      {"picture pasted",
+       [this]() -> TcxCustomEdit* {
+         auto* edit = Add<TcxImage>(10, 10, 140, 100);
+         ShowFocused(edit);
+         TPicture picture;
+         picture.Bitmap()->SetSize(10, 10);
+         Clipboard()->Assign(&picture);
+         return edit;
+       },
+       [](TcxCustomEdit*) { Key('V', 2); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TcxCustomEdit* edit = c.prepare();
+    const TWeakComponent<TcxCustomEdit> alive(edit);
+    edit->Properties()->OnChange = [edit](TObject*) { delete edit; };
+    c.step(edit);
+    Pump();
+    EXPECT_FALSE(alive) << "the handler freed the editor";
+    if (alive) delete edit;
+    Pump();
+  }
+}
