@@ -125,7 +125,10 @@ void TcxCustomCalcEdit::SetupPopupWindow() {
 }
 
 void TcxCustomCalcEdit::PopupWindowClosed(TObject* Sender) {
+  // The value's change handlers may free the edit.
+  const TWeakComponent<TcxCustomCalcEdit> self(this);
   if (Text() == cxGetResourceString(cxSCalcError)) SetEditValue(0);
+  if (!self) return;
   if (ActiveProperties()->AutoSelect())
     SelectAll();
   else
@@ -191,8 +194,10 @@ void TcxCustomCalcEdit::DoEnter() {
 }
 
 void TcxCustomCalcEdit::DoExit() {
+  // The value posted on leaving may make a handler free the edit.
+  const TWeakComponent<TcxCustomCalcEdit> self(this);
   inherited::DoExit();
-  SynchronizeDisplayValue();
+  if (self) SynchronizeDisplayValue();
 }
 
 void InitializeCalcEdit() {

@@ -119,3 +119,37 @@ TEST_F(cxValueEditorsFreedByTheirChangeHandler, CalculatorKeyThatChangedTheText)
     Pump();
   }
 }
+
+// The calc edit freed when its drop-down closes on the error text (which gives the value 0), or by
+// its exit handler when the user leaves it.
+TEST_F(cxValueEditorsFreedByTheirChangeHandler, CalcEditClosedOrLeft) {
+  struct Case {
+    const char* name;
+    std::function<void()> before;  // with the edit focused
+    std::function<void()> step;    // the closing or leaving that gives the value
+  };
+  const Case cases[] = {
+      {"closed on the error text",
+       [] {
+         Key(VK_DOWN, 4);  // Alt+Down
+         Type(u"7/0=");
+       },
+       [] { Key(VK_RETURN); }},
+      {"left with a typed number", [] { Type(u"42"); }, [this] { Leave(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* edit = Add<TcxCalcEdit>(10, 10, 150, 21);
+    ShowFocused(edit);
+    c.before();
+    const TWeakComponent<TcxCalcEdit> alive(edit);
+    edit->Properties()->OnChange = [edit](TObject*) { delete edit; };
+    edit->Properties()->OnEditValueChanged = [edit](TObject*) { delete edit; };
+    edit->OnExit = [edit](TObject*) { delete edit; };
+    c.step();
+    Pump();
+    EXPECT_FALSE(alive) << "the handler freed the edit";
+    if (alive) delete edit;
+    Pump();
+  }
+}
