@@ -305,8 +305,11 @@ void TcxCustomBlobEdit::PopupWindowClosed(TObject* Sender) {
       if (image->Picture()->Graphic()) lastGraphicClass_ = image->Picture()->Graphic()->ClassType();
       InternalSetEditValue(value, false);
     }
+    // The new value's change handlers may free the edit.
+    if (!self) return;
     SetModifiedAfterEnter(true);
     if (properties->ImmediatePost() && CanPostEditValue() && ValidateEdit(true)) PostEditValue();
+    if (!self) return;
   }
   DestroyPopupControls();
   SynchronizeDisplayValue();

@@ -74,7 +74,8 @@ class TcxCustomCalculator : public TcxControl, public IcxMouseTrackingCaller {
 
   // The shown number: 0 in the error state, else the display text (blank: 0) as a number.
   double Value();
-  void SetValue(double X);
+  // False when the display's change freed the calculator (see SetDisplay).
+  bool SetValue(double X);
   void ButtonClick(TcxCalcButtonKind AButton);
   // The clipboard's text, without currency symbols, as the entered number (0 when it is none).
   void PasteFromClipboard();
@@ -120,10 +121,12 @@ class TcxCustomCalculator : public TcxControl, public IcxMouseTrackingCaller {
  private:
   void LayoutButtons();
   void ResetState();
-  // The display text replaced (and the change announced) when it differs.
-  void SetDisplay(const String& AText);
-  void Error();
-  void CheckFirst();
+  // The display text replaced (and the change announced) when it differs. False when that freed
+  // the calculator: the display may be an edit's text, whose change handler may free the edit and
+  // the calculator with it, so the caller must stop.
+  bool SetDisplay(const String& AText);
+  bool Error();
+  bool CheckFirst();
   void Beep() const;
   void ApplyOperation(TcxCalcButtonKind AButton);
   void UpdateMemoryButtons();
@@ -200,11 +203,15 @@ class TcxCustomCalcEditProperties : public TcxCustomPopupEditProperties {
   void SetPrecision(int Value);
   bool QuickClose() const { return quickClose_; }
   void SetQuickClose(bool Value);
+  // The framework's setter reports no change; this one does, so the drop-down calculator follows.
+  void SetBeepOnError(bool Value);
   // The text (thousand separators ignored) as a number within the range of doubles.
   bool IsValidNumberText(const String& AText, double& AValue);
 
   TClass GetContainerClass() override;
   bool PostAfterPopupClosed() override { return true; }
+  // A container shows the data source's text and edits the stored value.
+  TcxEditValueSource GetEditValueSource(bool AEditFocused) override { return AEditFocused ? evsValue : evsText; }
   bool IsDisplayValueValid(Variant&, bool) override { return true; }
   void PrepareDisplayValue(const Variant& AEditValue, Variant& DisplayValue, bool AEditFocused) override;
   void ValidateDisplayValue(Variant& DisplayValue, String& ErrorText, bool& Error, TcxCustomEdit* AEdit) override;

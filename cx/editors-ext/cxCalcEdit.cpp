@@ -56,7 +56,10 @@ TcxLookAndFeelPainterClass TcxPopupCalculator::GetPainter() {
 }
 
 void TcxPopupCalculator::KeyPress(Char& Key) {
+  // The key's change of the edit's text may free the edit, and this calculator with it.
+  const TWeakComponent<TcxPopupCalculator> self(this);
   inherited::KeyPress(Key);
+  if (!self) return;
   const bool quickClose = edit_ && edit_->ActiveProperties()->QuickClose();
   if (Key == u'\r' || (Key == u'=' && quickClose)) HidePopup();
 }
@@ -122,7 +125,10 @@ void TcxCustomCalcEdit::SetupPopupWindow() {
 }
 
 void TcxCustomCalcEdit::PopupWindowClosed(TObject* Sender) {
+  // The value's change handlers may free the edit.
+  const TWeakComponent<TcxCustomCalcEdit> self(this);
   if (Text() == cxGetResourceString(cxSCalcError)) SetEditValue(0);
+  if (!self) return;
   if (ActiveProperties()->AutoSelect())
     SelectAll();
   else
@@ -188,8 +194,10 @@ void TcxCustomCalcEdit::DoEnter() {
 }
 
 void TcxCustomCalcEdit::DoExit() {
+  // The value posted on leaving may make a handler free the edit.
+  const TWeakComponent<TcxCustomCalcEdit> self(this);
   inherited::DoExit();
-  SynchronizeDisplayValue();
+  if (self) SynchronizeDisplayValue();
 }
 
 void InitializeCalcEdit() {

@@ -17,7 +17,7 @@ using CalcProps = TcxCustomCalcEditProperties;
 TRENVIK_PUBLISHED(TcxCalcEditProperties) {
   PublishAlignmentObject(P);
   PublishAutoSelect(P, true);
-  P.Property("BeepOnError", &TcxCustomEditProperties::BeepOnError, &TcxCustomEditProperties::SetBeepOnError)
+  P.Property("BeepOnError", &TcxCustomEditProperties::BeepOnError, &CalcProps::SetBeepOnError)
       .Default(true);
   P.Property("ButtonGlyph", &CalcProps::ButtonGlyph, &CalcProps::SetButtonGlyph).Stored(&CalcProps::IsButtonGlyphStored);
   P.Property("ImmediatePost", &CalcProps::ImmediatePost, &CalcProps::SetImmediatePost).Default(false);
@@ -34,7 +34,7 @@ TRENVIK_PUBLISHED(TcxCalcEditProperties) {
 }
 
 TcxCustomCalcEditProperties::TcxCustomCalcEditProperties(TPersistent* AOwner) : TcxCustomPopupEditProperties(AOwner) {
-  SetBeepOnError(true);
+  inherited::SetBeepOnError(true);
   SetMaxLength(15);
   SetPopupSizeable(false);
   SetImmediateDropDown(false);
@@ -56,6 +56,12 @@ void TcxCustomCalcEditProperties::SetPrecision(int Value) {
   precision_ = Value;
   // The digits, a sign and a separator; a form file's largest precision leaves the length unbounded.
   SetMaxLength(static_cast<int>(std::min<Int64>(Int64(Value) + 2, std::numeric_limits<int>::max())));
+  Changed();
+}
+
+void TcxCustomCalcEditProperties::SetBeepOnError(bool Value) {
+  if (BeepOnError() == Value) return;
+  inherited::SetBeepOnError(Value);
   Changed();
 }
 

@@ -36,33 +36,35 @@ double TcxCustomCalculator::Value() {
   return TryStrToFloat(text, value) ? value : 0;
 }
 
-void TcxCustomCalculator::SetDisplay(const String& AText) {
-  if (AText == GetDisplayText()) return;
-  // The display may be an edit's text, whose change handler may free the edit and this with it.
+bool TcxCustomCalculator::SetDisplay(const String& AText) {
+  if (AText == GetDisplayText()) return true;
   const TWeakComponent<TcxCustomCalculator> self(this);
   SetDisplayText(AText);
   if (self && OnDisplayChange) OnDisplayChange(this);
+  return static_cast<bool>(self);
 }
 
-void TcxCustomCalculator::SetValue(double X) {
-  SetDisplay(FloatToStrF(X, ffGeneral, std::max(2, precision_), 0));
+bool TcxCustomCalculator::SetValue(double X) {
+  return SetDisplay(FloatToStrF(X, ffGeneral, std::max(2, precision_), 0));
 }
 
 void TcxCustomCalculator::Beep() const {
   if (beepOnError_) MessageBeep(MB_OK);
 }
 
-void TcxCustomCalculator::Error() {
+bool TcxCustomCalculator::Error() {
   state_ = ccsError;
-  SetDisplay(cxGetResourceString(cxSCalcError));
+  if (!SetDisplay(cxGetResourceString(cxSCalcError))) return false;
   Beep();
+  const TWeakComponent<TcxCustomCalculator> self(this);
   if (OnError) OnError(this);
+  return static_cast<bool>(self);
 }
 
-void TcxCustomCalculator::CheckFirst() {
-  if (state_ != ccsNewNumber) return;
+bool TcxCustomCalculator::CheckFirst() {
+  if (state_ != ccsNewNumber) return true;
   state_ = ccsEntering;
-  SetDisplay(u"0");
+  return SetDisplay(u"0");
 }
 
 void TcxCustomCalculator::ResetState() {
@@ -89,25 +91,24 @@ void TcxCustomCalculator::ApplyOperation(TcxCalcButtonKind AButton) {
       if (pendingOperation_ == cbDiv || pendingOperation_ == cbMul) x = x / 100;
       if (pendingOperation_ == cbSub || pendingOperation_ == cbAdd) x = operand_ * x / 100;
     }
+    bool alive = true;
     switch (pendingOperation_) {
       case cbDiv:
-        if (x == 0)
-          Error();
-        else
-          SetValue(operand_ / x);
+        alive = x == 0 ? Error() : SetValue(operand_ / x);
         break;
       case cbMul:
-        SetValue(operand_ * x);
+        alive = SetValue(operand_ * x);
         break;
       case cbSub:
-        SetValue(operand_ - x);
+        alive = SetValue(operand_ - x);
         break;
       case cbAdd:
-        SetValue(operand_ + x);
+        alive = SetValue(operand_ + x);
         break;
       default:
         break;
     }
+    if (!alive) return;
   }
   pendingOperation_ = AButton;
   operand_ = Value();
@@ -115,19 +116,21 @@ void TcxCustomCalculator::ApplyOperation(TcxCalcButtonKind AButton) {
 }
 
 void TcxCustomCalculator::ButtonClick(TcxCalcButtonKind AButton) {
+  // Every change of the display may free this (see SetDisplay): nothing is touched after one.
+  const TWeakComponent<TcxCustomCalculator> self(this);
   if (OnButtonClick) OnButtonClick(this, AButton);
-  if (AButton < 0 || AButton >= kCalcButtonCount) return;
+  if (!self || AButton < 0 || AButton >= kCalcButtonCount) return;
   if (state_ == ccsError && AButton != cbCancel && AButton != cbClear) {
     Error();
     return;
   }
   const Char separator = FormatSettings().DecimalSeparator;
   if (AButton == cbDecimal) {
-    CheckFirst();
+    if (!CheckFirst()) return;
     const String text = GetDisplayText();
     if (text.find(separator) == String::npos) SetDisplay(text + separator);
   } else if (IsDigitButton(AButton)) {
-    CheckFirst();
+    if (!CheckFirst()) return;
     String text = GetDisplayText();
     if (text == u"0") text.clear();
     const size_t minus = text.find(u'-');
@@ -138,7 +141,7 @@ void TcxCustomCalculator::ButtonClick(TcxCalcButtonKind AButton) {
       Beep();
     SetDisplay(text);
   } else if (AButton == cbBack) {
-    CheckFirst();
+    if (!CheckFirst()) return;
     const String text = GetDisplayText();
     if (text.size() <= 1 || (text.size() == 2 && text[0] == u'-'))
       SetDisplay(u"0");
@@ -150,8 +153,8 @@ void TcxCustomCalculator::ButtonClick(TcxCalcButtonKind AButton) {
     ApplyOperation(AButton);
   } else if (AButton == cbCancel || AButton == cbClear) {
     state_ = ccsNewNumber;
-    SetValue(0);
     pendingOperation_ = cbEqual;
+    SetValue(0);
   } else if (AButton == cbSqrt || AButton == cbRev) {
     state_ = IsArithmetic(pendingOperation_) ? ccsEntering : ccsNewNumber;
     const double value = Value();
@@ -161,8 +164,7 @@ void TcxCustomCalculator::ButtonClick(TcxCalcButtonKind AButton) {
       SetValue(AButton == cbSqrt ? std::sqrt(value) : 1 / value);
   } else if (AButton == cbMR) {
     state_ = ccsNewNumber;
-    CheckFirst();
-    SetValue(memory_);
+    if (CheckFirst()) SetValue(memory_);
   } else if (AButton == cbMC) {
     memory_ = 0;
     UpdateMemoryButtons();
@@ -186,9 +188,7 @@ void TcxCustomCalculator::PasteFromClipboard() {
     SetValue(0);
     return;
   }
-  const TWeakComponent<TcxCustomCalculator> self(this);
-  SetValue(value);
-  if (self) state_ = ccsEntering;
+  if (SetValue(value)) state_ = ccsEntering;
 }
 
 void TcxCustomCalculator::CopyToClipboard() { Clipboard()->SetAsText(GetDisplayText()); }

@@ -7,6 +7,7 @@
 #include "cx/editors-ext/cxNumberTyping.h"
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/foundation/cxClasses.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/native/NativeCommon.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/FormatSettings.h"
@@ -39,8 +40,10 @@ void TcxCustomCurrencyEdit::SetValue(double Value) {
   TcxCustomCurrencyEditProperties* properties = ActiveProperties();
   if (properties->MinValue() != properties->MaxValue())
     Value = std::clamp(Value, properties->MinValue(), properties->MaxValue());
+  // The value's change handlers may free the edit.
+  const TWeakComponent<TcxCustomCurrencyEdit> self(this);
   SetEditValue(Value);
-  DoExit();
+  if (self) DoExit();
 }
 
 void TcxCustomCurrencyEdit::DisplayToEditValue(const Variant& DisplayValue, Variant& EditValue, bool) {

@@ -49,6 +49,10 @@ class TcxCustomCurrencyEditProperties : public TcxCustomTextEditProperties {
   TClass GetContainerClass() override;
   TcxEditDisplayFormatOptions GetDisplayFormatSupport() override { return {dfoSupports}; }
   bool SupportsValueBounds() override { return true; }
+  // A container reads the data source's text while the data source formats the value.
+  TcxEditValueSource GetEditValueSource(bool AEditFocused) override {
+    return UsesDisplayFormat(AEditFocused) ? evsText : evsValue;
+  }
   bool IsDisplayValueValid(Variant&, bool) override { return true; }
   void ValidateDisplayValue(Variant& DisplayValue, String& ErrorText, bool& Error, TcxCustomEdit* AEdit) override;
   void PrepareDisplayValue(const Variant& AEditValue, Variant& DisplayValue, bool AEditFocused) override;

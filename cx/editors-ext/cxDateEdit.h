@@ -41,6 +41,10 @@ class TcxCustomDateEditProperties : public TcxCustomPopupEditProperties {
   TClass GetContainerClass() override;
   TcxEditDisplayFormatOptions GetDisplayFormatSupport() override { return {dfoSupports, dfoNoCurrencyValue}; }
   bool SupportsValueBounds() override { return true; }
+  // A container reads the data source's text while the data source formats the value.
+  TcxEditValueSource GetEditValueSource(bool AEditFocused) override {
+    return UsesDisplayFormat(AEditFocused) ? evsText : evsValue;
+  }
   bool PostAfterPopupClosed() override { return true; }
   bool IsEditValueValid(Variant& EditValue, bool AEditFocused) override;
   void PrepareDisplayValue(const Variant& AEditValue, Variant& DisplayValue, bool AEditFocused) override;

@@ -95,6 +95,10 @@ class TcxCustomImageProperties : public TcxCustomEditProperties {
   TClass GetViewInfoClass() override;
   std::unique_ptr<TcxCustomEditViewData> CreateViewData(TcxCustomEditStyle* AStyle, bool AIsInplace) override;
   String GetDisplayText(const Variant& AEditValue, bool AFullText = false) override;
+  // A cell's height may follow its picture.
+  TcxEditSupportedOperations GetSupportedOperations() override {
+    return inherited::GetSupportedOperations() + TcxEditSupportedOperations{esoAutoHeight};
+  }
   void ValidateDisplayValue(Variant& DisplayValue, String& ErrorText, bool& Error, TcxCustomEdit* AEdit) override;
 
  private:

@@ -4,6 +4,7 @@
 #include "cx/editors-ext/cxEditExtConsts.h"
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/foundation/cxClasses.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Clipboard.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Forms.h"
@@ -64,15 +65,20 @@ void TcxCustomImage::PictureChanged() {
     picture_->Graphic()->SetTransparent(properties->GraphicTransparency() == gtTransparent);
   }
   if (!loadingValue_) {
+    // The change handlers may free the edit (and the picture that reports this change).
+    const TWeakComponent<TcxCustomImage> self(this);
     Variant stored;
     GetEditValue(stored);
     {
       TValueScope<bool> loading(loadingValue_, true);
       inherited::InternalSetEditValue(stored, false);
     }
+    if (!self) return;
     SetModifiedAfterEnter(true);
     DoChange();
+    if (!self) return;
     if (properties->ImmediatePost() && CanPostEditValue() && ValidateEdit(true)) PostEditValue();
+    if (!self) return;
   }
   if (!IsLoading()) {
     ResetScrolling();

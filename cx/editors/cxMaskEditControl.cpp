@@ -131,8 +131,10 @@ void TcxCustomMaskEdit::InternalSetDisplayValue(const Variant& Value) {
     inherited::InternalSetDisplayValue(Value);
     return;
   }
+  // The text's change handler may free the edit.
+  const TWeakComponent<TcxCustomMaskEdit> self(this);
   inherited::InternalSetDisplayValue(Variant(mode_->Format(VarToStr(Value))));
-  mode_->SetText(Text());
+  if (self) mode_->SetText(Text());
 }
 
 void TcxCustomMaskEdit::SynchronizeDisplayValue() {
