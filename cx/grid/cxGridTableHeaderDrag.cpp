@@ -244,8 +244,10 @@ void TcxGridColumnHeaderMovingObject::Init(POINT P, TcxCustomGridHitTest* AHitTe
   }
 }
 
+// The view's and the column's own permission, and an editor that can sort.
 bool TcxGridColumnHeaderMovingObject::CanGroup() {
-  return TableView()->OptionsCustomize()->ColumnGrouping() && CanSortOrGroup(column_);
+  return TableView()->OptionsCustomize()->ColumnGrouping() && column_->Options()->Grouping() &&
+         CanSortOrGroup(column_);
 }
 
 bool TcxGridColumnHeaderMovingObject::CanHide() {

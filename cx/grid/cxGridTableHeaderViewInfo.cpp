@@ -287,8 +287,22 @@ TcxGridColumnHeaderFilterButtonViewInfo* TcxGridColumnHeaderViewInfo::FilterButt
   return nullptr;
 }
 
+// A caption that may wrap makes the cell as tall as its lines, never lower than one line.
 int TcxGridColumnHeaderViewInfo::CalculateHeight() {
-  return TextHeightWithOffset() + 2 * container_->TableView()->LookAndFeelPainter()->GetHeaderBorderSize();
+  const int textHeight = std::max(TextHeightWithOffset(), IncCellTextSize(WrappedTextHeight()));
+  return textHeight + 2 * container_->TableView()->LookAndFeelPainter()->GetHeaderBorderSize();
+}
+
+int TcxGridColumnHeaderViewInfo::WrappedTextHeight() {
+  if (!MultiLine() || Text().empty()) return 0;
+  const int cellWidth = CalculateWidth();
+  int width = cellWidth - 2 * GetBorderWidth(bLeft) - 2 * cxGridCellTextOffset;
+  for (auto& area : areas_) width -= area->TextAreaShare(cellWidth);
+  RECT r{0, 0, std::max(width, 1), 0};
+  TcxCanvas* canvas = GetCanvas();
+  if (Params().Font) canvas->SetFont(Params().Font);
+  canvas->CalcTextRect(Text(), r, cxtfLeft | cxtfTop | cxtfWordBreak);
+  return r.bottom - r.top;
 }
 
 int TcxGridColumnHeaderViewInfo::CalculateWidth() {

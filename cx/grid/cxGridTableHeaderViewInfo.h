@@ -104,6 +104,8 @@ class TcxGridColumnHeaderAreaViewInfo : public TcxCustomGridViewCellViewInfo {
   virtual bool ResidesInContent() { return true; }
   // Takes the area's place from the right of ATextAreaBounds when it resides in the content.
   virtual void CalculateArea(const RECT& ACellBounds, RECT& ATextAreaBounds);
+  // The width the area takes out of the text area of a cell ACellWidth wide.
+  int TextAreaShare(int ACellWidth) { return ResidesInContent() ? GetAreaSize(RECT{0, 0, ACellWidth, 0}).cx : 0; }
   TColor GetBorderColor(TcxBorder) override { return clNone; }
   int GetBorderWidth(TcxBorder) override { return 0; }
   void InitHitTest(TcxCustomGridHitTest* AHitTest) override;
@@ -236,6 +238,9 @@ class TcxGridColumnHeaderViewInfo : public TcxCustomGridViewCellViewInfo {
   void StateChanged() override;
 
  private:
+  // The caption's height wrapped in the text area the cell's width leaves; 0 on one line.
+  int WrappedTextHeight();
+
   TcxGridColumnContainerViewInfo* container_;
   TcxGridColumn* column_;
   std::vector<std::unique_ptr<TcxGridColumnHeaderAreaViewInfo>> areas_;

@@ -4,11 +4,13 @@
 #include <memory>
 
 #include "cx/grid/cxGridCustomizationForm.h"
+#include "cx/grid/cxGridEditingController.h"
 #include "cx/grid/cxGridTableController.h"
 #include "cx/grid/cxGridTablePainters.h"
 #include "cx/grid/cxGridTableRows.h"
 #include "cx/grid/cxGridTableViewInfo.h"
 #include "cx/grid/cxGridTableViewStyleSheet.h"
+#include "cx/grid/cxGridViewGuard.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/Published.h"
 #include "platform/forms/Colors.h"
@@ -207,10 +209,21 @@ TColor TcxGridTableOptionsView::GetRowSeparatorColor() const {
 
 void TcxGridTableOptionsView::SetNewItemRow(bool Value) {
   if (newItemRow_ == Value) return;
+  auto* view = static_cast<TcxGridTableView*>(GridView());
+  TcxCustomDataController* data = view->DataController();
+  // The row goes away under its user: an editor open in it closes unposted (the data controller
+  // cancels the row's insert) and the row gives up the focus, so nothing is left to post into it.
+  const bool leaving = !Value && data->NewItemRowFocused();
+  if (leaving) {
+    TcxGridViewGuard guard(view);
+    view->Controller()->EditingController()->HideEditor(false);
+    if (!guard.Alive()) return;
+  }
   newItemRow_ = Value;
-  GridView()->DataController()->SetNewItemRowEnabled(Value);
-  static_cast<TcxGridTableView*>(GridView())->ViewData()->CheckNewItemRecord();
-  GridView()->SizeChanged(false, false);
+  data->SetNewItemRowEnabled(Value);
+  if (leaving) data->LeaveNewItemRow();
+  view->ViewData()->CheckNewItemRecord();
+  view->SizeChanged(false, false);
 }
 
 bool TcxGridTableView::GetStoredPropertyNames(TStrings* AProperties) {
