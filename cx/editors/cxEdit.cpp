@@ -267,8 +267,10 @@ void TcxCustomEdit::InternalSetEditValue(const Variant& Value, bool) {
 void TcxCustomEdit::SetInternalDisplayValue(const Variant& Value) {
   if (clearing_ && !DoEditing()) return;
   SaveModified();
+  // The change events of the new value may free the edit.
+  const TWeakComponent<TcxCustomEdit> self(this);
   InternalSetDisplayValue(Value);
-  RestoreModified();
+  if (self) RestoreModified();
 }
 
 void TcxCustomEdit::DoChange() {

@@ -9,7 +9,9 @@ bool TcxCustomEdit::Focused() {
 
 void TcxCustomEdit::SetFocus() {
   if (IsDesigning()) return;
+  const TWeakComponent<TcxCustomEdit> self(this);
   inherited::SetFocus();
+  if (!self) return;
   TWinControl* inner = InnerControl();
   if (inner && inner->HandleAllocated() && inherited::Focused() && inner->CanFocus()) {
     inner->SetFocus();
@@ -28,7 +30,10 @@ void TcxCustomEdit::DoEnter() {
   if (ContainerDestroying()) return;
   if (!focusingForError_) {
     SaveModified();
+    // OnEnter may free the edit.
+    const TWeakComponent<TcxCustomEdit> self(this);
     inherited::DoEnter();
+    if (!self) return;
     dataBinding_->UpdateDisplayValue();
     if (GetActiveProperties()->CanRevertEditValue()) GetEditValue(savedValue_);
     SynchronizeDisplayValue();

@@ -126,7 +126,10 @@ bool TcxCustomTextEdit::SetValidatedDisplayValue(Variant& DisplayValue) {
 
 void TcxCustomTextEdit::SetInternalDisplayValue(const Variant& Value) {
   const bool completionShown = completionShown_;
-  TScopeExit restoreCompletion([this, completionShown] { completionShown_ = completionShown; });
+  const TWeakComponent<TcxCustomTextEdit> self(this);
+  TScopeExit restoreCompletion([self, completionShown] {
+    if (self) self->completionShown_ = completionShown;
+  });
   TcxCustomTextEditProperties* properties = ActiveProperties();
   if (lookupData_ && properties->GetEditingMode() == temFreeText) {
     const String text = VarToStr(Value);

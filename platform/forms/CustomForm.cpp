@@ -667,8 +667,11 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control) {
   }
   if (Control->ControlState().Contains(csFocusing)) return false;
   Control->SetControlState(Control->ControlState() + TControlState{csFocusing});
-  TScopeExit done(
-      [Control] { Control->SetControlState(Control->ControlState() - TControlState{csFocusing}); });
+  // A handler of the focus messages below may free the control (its OnEnter, say).
+  const TWeakComponent<TWinControl> alive(Control);
+  TScopeExit done([&alive] {
+    if (alive) alive->SetControlState(alive->ControlState() - TControlState{csFocusing});
+  });
   if (g_focusedForm != this) {
     if (g_focusedForm) {
       HWND h = g_focusedForm->HandleAllocated() ? g_focusedForm->Handle() : nullptr;
@@ -689,7 +692,7 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control) {
       TWinControl* c = Control;
       while (c->Parent() != focusedControl_) c = c->Parent();
       focusedControl_ = c;
-      if (!SendFocusMessage(c->Handle(), CM_ENTER)) return false;
+      if (!SendFocusMessage(c->Handle(), CM_ENTER) || !alive) return false;
     }
     Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(Control));
   }
