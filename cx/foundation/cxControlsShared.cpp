@@ -145,21 +145,9 @@ TMouseTrackingTimer::TMouseTrackingTimer(TcxControl* AControl, const RECT& ABoun
   OnTimer = [this](TObject*) { MouseTrackingTimerTick(); };
 }
 
-namespace {
-// A control disabled (or inside a disabled parent) or gone from the screen takes no mouse: for its
-// hot parts the mouse has left, though the cursor may still rest over them.
-bool cxTrackedControlTakesMouse(TcxControl* AControl) {
-  if (!AControl) return true;
-  if (!AControl->Showing()) return false;
-  for (TControl* c = AControl; c; c = c->Parent())
-    if (!c->Enabled()) return false;
-  return true;
-}
-}  // namespace
-
 void TMouseTrackingTimer::MouseTrackingTimerTick() {
   const POINT p = cxGetMouseCursorPos();
-  if (PtInRect(&bounds_, p) && cxTrackedControlTakesMouse(control_)) return;
+  if (PtInRect(&bounds_, p)) return;
   ++g_trackingTickDepth;
   TScopeExit done([] {
     if (--g_trackingTickDepth == 0) g_stoppedTimers.clear();
