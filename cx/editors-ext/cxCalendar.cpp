@@ -222,6 +222,12 @@ void TcxCustomCalendar::HidePopup() {
 }
 
 void TcxCustomCalendar::KeyDown(WORD& Key, TShiftState Shift) {
+  // Esc while the month list is held ends that gesture only: the list goes, no month is taken.
+  if (Key == VK_ESCAPE && MonthListShowing()) {
+    monthList_->ClosePopup();
+    Key = 0;
+    return;
+  }
   const TDateTime from = selectDate_ == cxNullDate ? std::floor(Date()) : selectDate_;
   TDateTime to;
   if (cxCalendarKeyMove(from, Key, Shift, FirstWeekDay(), to)) SetSelectDate(to);
@@ -262,6 +268,7 @@ void TcxCustomCalendar::MouseDown(TMouseButton Button, TShiftState Shift, int X,
   pressHeld_ = true;
   const POINT p{X, Y};
   const TDateTime date = GetDateAtPos(p);
+  pressFrom_ = {date != cxNullDate, selectDate_, firstDate_};
   if (date != cxNullDate) SetSelectDate(date);
   const RECT name = MonthNameRect();
   if (PtInRect(&name, p)) {
@@ -277,7 +284,7 @@ void TcxCustomCalendar::MouseDown(TMouseButton Button, TShiftState Shift, int X,
 
 void TcxCustomCalendar::MouseMove(TShiftState Shift, int X, int Y) {
   inherited::MouseMove(Shift, X, Y);
-  if (ArrowRepeating() || !Shift.Contains(ssLeft)) return;
+  if (ArrowRepeating() || !Shift.Contains(ssLeft) || !pressHeld_) return;
   const TDateTime date = cxCalendarClampDate(GetDateAtPos({X, Y}));
   if (date == cxNullDate || date == selectDate_) return;
   selectDate_ = date;
@@ -298,8 +305,15 @@ void TcxCustomCalendar::MouseUp(TMouseButton Button, TShiftState Shift, int X, i
 }
 
 void TcxCustomCalendar::CancelPress() {
-  pressHeld_ = false;
+  const bool held = std::exchange(pressHeld_, false);
   arrowTimer_->SetEnabled(false);
+  // A day pressed (or dragged to) goes back to the one selected before: Enter must not pick it.
+  if (!held || !pressFrom_.OnDay) return;
+  pressFrom_.OnDay = false;
+  if (selectDate_ == pressFrom_.SelectDate && firstDate_ == pressFrom_.FirstDate) return;
+  selectDate_ = pressFrom_.SelectDate;
+  SetFirstDate(pressFrom_.FirstDate);
+  Invalidate();
 }
 
 void TcxCustomCalendar::WMCancelMode(TMessage& Message) {
@@ -345,7 +359,7 @@ void TcxPopupCalendar::KeyDown(WORD& Key, TShiftState Shift) {
 
 void TcxPopupCalendar::MouseMove(TShiftState Shift, int X, int Y) {
   const RECT client = ClientRect();
-  if (Shift.Contains(ssLeft) && !ArrowRepeating() && !PtInRect(&client, POINT{X, Y}) && GetEditDate) {
+  if (Shift.Contains(ssLeft) && PressHeld() && !ArrowRepeating() && !PtInRect(&client, POINT{X, Y}) && GetEditDate) {
     // Dragged out: the drag-selection is undone.
     const TDateTime date = GetEditDate();
     TcxCustomCalendar::SetSelectDate(date == cxNullDate ? std::floor(Date()) : std::floor(date));

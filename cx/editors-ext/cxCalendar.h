@@ -159,6 +159,7 @@ class TcxCustomCalendar : public TcxControl {
   void CreateWnd() override;
   int FirstWeekDay() const;
   bool ArrowRepeating() const { return arrowTimer_->Enabled(); }
+  bool PressHeld() const { return pressHeld_; }
   void DateChanged();
 
  private:
@@ -189,6 +190,12 @@ class TcxCustomCalendar : public TcxControl {
 
   // A left press on the calendar not cut short yet: only its release picks a day.
   bool pressHeld_ = false;
+  // What a press on a day found, for a cut press to put back.
+  struct {
+    bool OnDay = false;
+    TDateTime SelectDate = 0;
+    TDateTime FirstDate = 0;
+  } pressFrom_;
   TcxButton* todayButton_ = nullptr;
   TcxButton* clearButton_ = nullptr;
   std::unique_ptr<TMonthListBox> monthList_;

@@ -64,12 +64,13 @@ void TMonthListBox::ShowOverCalendar() {
 
 void TMonthListBox::CalculatePosition() { SetBounds(origin_.x, origin_.y, Width(), Height()); }
 
+// Only the release over a month takes it (MouseUp): a list closed any other way (Esc, the form
+// hidden, the calendar disabled or closed) leaves the calendar's month as it was.
 void TMonthListBox::ClosePopup(bool AAskCloseQuery) {
   if (HasCapture()) ReleaseCapture();
   if (!Visible()) return;
   inherited::ClosePopup(AAskCloseQuery);
   timer_->SetEnabled(false);
-  if (itemIndex_ >= 0) calendar_->SetFirstDate(cxShiftMonths(topDate_, itemIndex_));
 }
 
 void TMonthListBox::InvalidateItem(int AIndex) {
@@ -111,7 +112,10 @@ void TMonthListBox::MouseMove(TShiftState Shift, int X, int Y) {
 }
 
 void TMonthListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const bool taken = Visible() && itemIndex_ >= 0;
+  const TDateTime month = cxShiftMonths(topDate_, itemIndex_);
   ClosePopup();
+  if (taken) calendar_->SetFirstDate(month);
   inherited::MouseUp(Button, Shift, X, Y);
 }
 

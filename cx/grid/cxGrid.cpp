@@ -280,6 +280,13 @@ void TcxCustomGrid::BoundsChanged() {
   inherited::BoundsChanged();
 }
 
+// Disabled, the grid hears no more mouse moves nor the pointer leaving: what was hot under the
+// pointer (a header) cools now.
+void TcxCustomGrid::SetEnabled(bool Value) {
+  inherited::SetEnabled(Value);
+  if (!Enabled() && !IsDestroying()) cxGridCellsLeftBy(this);
+}
+
 void TcxCustomGrid::ResetMouseCaptureObject() {
   inherited::ResetMouseCaptureObject();
   if (handlers_) Controller()->CancelMode();

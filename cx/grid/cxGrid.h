@@ -158,6 +158,7 @@ class TcxCustomGrid : public TcxControl {
   TcxGridPainter* Painter() { return Handlers().painter.get(); }
   TcxGridViewInfo* ViewInfo() { return Handlers().viewInfo.get(); }
   bool HasViewInfo() const { return handlers_ && handlers_->viewInfo; }
+  void SetEnabled(bool Value) override;
 
   // A ring of the grid's colour around its border and contents.
   void SetBorderWidth(int Value);

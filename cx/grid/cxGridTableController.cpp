@@ -261,6 +261,14 @@ void TcxGridTableController::HandleKeyDown(WORD& Key, TShiftState Shift) {
   TcxCustomGridRecord* record = FocusedRecord();
   const bool cellsFocusable = record && record->HasCells() && view->OptionsSelection()->CellSelect();
   switch (Key) {
+    case VK_ESCAPE:
+      // Esc ends a header press still held, and only that: its release sorts nothing.
+      if (pressedColumn_) {
+        Site()->ResetMouseCaptureObject();
+        Key = 0;
+        return;
+      }
+      break;
     case VK_PRIOR:
       if (ViewData()->NewItemRecord() && !IsNewItemRecordFocused() && !HasRecordAbove()) {
         FocusNewItemRecord();

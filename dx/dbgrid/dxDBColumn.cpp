@@ -5,6 +5,7 @@
 
 #include "dx/dbgrid/dxDBCtrl.h"
 #include "dx/editors/dxMaskEdit.h"
+#include "dx/editors/dxMaskRoutines.h"
 #include "dx/treelist/dxTLEditStyle.h"
 #include "dx/treelist/dxTLRoutines.h"
 #include "platform/classes/Filer.h"
@@ -401,6 +402,20 @@ void TdxDBTreeListMaskColumn::Assign(TPersistent* Source) {
   editMaskAssigned_ = source->editMaskAssigned_;
   editMask_ = source->editMask_;
   SetIgnoreMaskBlank(source->IgnoreMaskBlank());
+}
+
+// The editor's value is the field's text in the mask's form, a space where nothing was typed ("3  "
+// for 3 under "000"): that text is the field's value too, or a change of the record would reload the
+// open editor and put the caret after the value, where nothing more can be typed.
+bool TdxDBTreeListMaskColumn::IsFieldValueEqual(const Variant& Value) {
+  if (inherited::IsFieldValueEqual(Value)) return true;
+  const String mask = EditMask();
+  if (mask.empty() || !Field() || !VarIsStr(Value)) return false;
+  const Char blank = u' ';
+  const String text = Field()->Text();
+  const String masked =
+      ReadMaskSaveFlag(mask) ? AlignToLiterals(mask, text, blank) : ApplyMaskFormat(mask, text, blank);
+  return masked == VarToStr(Value);
 }
 
 TdxInplaceEditClass TdxDBTreeListMaskColumn::GetEditorClass() {

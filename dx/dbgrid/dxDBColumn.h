@@ -279,6 +279,7 @@ class TdxDBTreeListMaskColumn : public TdxDBTreeListColumn {
   TdxInplaceEditClass GetEditorClass() override;
   void InitEditProperties(TdxInplaceEdit* Editor) override;
   void RestoreDefaults() override;
+  bool IsFieldValueEqual(const Variant& Value) override;
 
  private:
   bool editMaskAssigned_ = false;

@@ -8,8 +8,10 @@
 #include "platform/forms/ActnList.h"
 #include "platform/forms/ControlsInternal.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/PressWithoutCapture.h"
 #include "platform/rtl/Extent.h"
 #include "platform/rtl/ScopeExit.h"
+#include "platform/win/CaptureTakings.h"
 #include "platform/win/Windows.h"
 
 using namespace forms_internal;
@@ -23,6 +25,22 @@ TPopupMenuProc& PopupProc() {
 // The control whose press its own window took the capture for (a native edit's window): the press
 // holds only while that window keeps the capture. Compared, never read.
 const TControl* g_pressCapturedByWindow = nullptr;
+
+// The press no window holds the capture for, and how often a window had taken the capture when it
+// came: another window taking it since cuts the press short.
+struct TPressWithoutCapture {
+  const TControl* Control = nullptr;
+  HWND Window = nullptr;
+  unsigned CaptureTakings = 0;
+  bool Cut = false;
+};
+TPressWithoutCapture g_pressWithoutCapture;
+
+HWND HostWindowOf(TControl* Control) {
+  TWinControl* host = dynamic_cast<TWinControl*>(Control);
+  if (!host) host = Control->Parent();
+  return host && host->HandleAllocated() ? host->Handle() : nullptr;
+}
 
 bool OwnWindowHoldsCapture(const TControl* Control) {
   const HWND capture = GetCapture();
@@ -38,6 +56,10 @@ void EndCapturedPress(TControl* Control) {
   if (alive && forms_internal::GetCaptureControl() == Control) forms_internal::SetCaptureControl(nullptr);
 }
 }  // namespace
+
+HWND forms_internal::PressWithoutCaptureWindow() { return g_pressWithoutCapture.Window; }
+
+void forms_internal::CutPressWithoutCapture() { g_pressWithoutCapture.Cut = true; }
 
 void SetPopupMenuProc(TPopupMenuProc Proc) { PopupProc() = std::move(Proc); }
 
@@ -146,6 +168,7 @@ TControl::~TControl() {
   ForgetDragControl(this);
   if (CaptureControl() == this) SetCaptureControl(nullptr);
   if (g_pressCapturedByWindow == this) g_pressCapturedByWindow = nullptr;
+  if (g_pressWithoutCapture.Control == this) g_pressWithoutCapture = {};
   if (auto& hook = ApplicationHooks().ControlDestroying) hook(this);
   if (parent_) parent_->RemoveControl(this);
 }
@@ -703,8 +726,11 @@ void TControl::WMLButtonDown(TWMMouse& Message) {
   if (controlStyle_.Contains(csCaptureMouse)) SetMouseCapture(true);
   if (controlStyle_.Contains(csClickEvents)) controlState_.Include(csClicked);
   DoMouseDown(Message, mbLeft, {});
-  if (self && !controlStyle_.Contains(csCaptureMouse) && OwnWindowHoldsCapture(this))
+  if (!self || controlStyle_.Contains(csCaptureMouse)) return;
+  if (OwnWindowHoldsCapture(this))
     g_pressCapturedByWindow = this;
+  else if (!GetCapture())
+    g_pressWithoutCapture = {this, HostWindowOf(this), CaptureTakings(), false};
 }
 
 void TControl::WMLButtonDblClk(TWMMouse& Message) {
@@ -722,10 +748,15 @@ void TControl::WMLButtonUp(TWMMouse& Message) {
   const TWeakComponent<TControl> self(this);
   // A press cut short before the button came up (its capture taken, the control hidden or disabled
   // under it) clicks nothing.
-  const bool captureHeld = controlStyle_.Contains(csCaptureMouse)
-                               ? MouseCapture()
-                               : g_pressCapturedByWindow != this || OwnWindowHoldsCapture(this);
+  bool captureHeld = controlStyle_.Contains(csCaptureMouse)
+                         ? MouseCapture()
+                         : g_pressCapturedByWindow != this || OwnWindowHoldsCapture(this);
   if (g_pressCapturedByWindow == this) g_pressCapturedByWindow = nullptr;
+  if (g_pressWithoutCapture.Control == this) {
+    captureHeld = captureHeld && !g_pressWithoutCapture.Cut &&
+                  CaptureTakings() == g_pressWithoutCapture.CaptureTakings;
+    g_pressWithoutCapture = {};
+  }
   const bool pressHeld = OnScreen() && Enabled() && captureHeld;
   if (!pressHeld) controlState_.Exclude(csClicked);
   DefaultHandler(Message);
@@ -753,6 +784,8 @@ bool TControl::OnScreen() const {
 // button comes up.
 void TControl::WMCancelMode(TMessage& Message) {
   controlState_.Exclude(csClicked);
+  // The message goes to the focus or the capture, not to a control pressed without capture.
+  forms_internal::CutPressWithoutCapture();
   DefaultHandler(Message);
 }
 

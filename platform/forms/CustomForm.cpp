@@ -8,6 +8,7 @@
 #include "platform/classes/WeakComponent.h"
 #include "platform/forms/ControlsInternal.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/PressWithoutCapture.h"
 
 #include <algorithm>
 #include "platform/rtl/ScopeExit.h"
@@ -579,17 +580,22 @@ bool OwnedBy(HWND Window, HWND Owner) {
 }
 
 // A press held by a window of the form is cut short when another window takes the activation: the
-// window hears the cancel-mode message and lets the mouse go, so the release clicks nothing. A form
+// window hears the cancel-mode message and lets the mouse go, so the release clicks nothing; so is
+// a press on a control of the form that no window holds the mouse for. A form
 // and the forms owning it (a drop-down's owner) count as one: the activation passing among them (a
 // pop-up the press opened taking it) leaves the press alone, leaving them all ends it.
 void CancelPressHeldInside(HWND Form, HWND Activated) {
   const HWND capture = GetCapture();
-  if (!capture) return;
+  const HWND pressed = forms_internal::PressWithoutCaptureWindow();
+  if (!capture && !pressed) return;
   bool heldInside = false;
+  bool pressedInside = false;
   for (HWND w = Form; w && dynamic_cast<TCustomForm*>(FindControl(w)); w = GetWindow(w, GW_OWNER)) {
     if (OwnedBy(Activated, w)) return;
-    heldInside = heldInside || capture == w || IsChild(w, capture);
+    heldInside = heldInside || (capture && (capture == w || IsChild(w, capture)));
+    pressedInside = pressedInside || (pressed && (pressed == w || IsChild(w, pressed)));
   }
+  if (pressedInside) forms_internal::CutPressWithoutCapture();
   if (!heldInside) return;
   SendMessage(capture, WM_CANCELMODE, 0, 0);
   if (GetCapture() == capture) ReleaseCapture();

@@ -3,12 +3,15 @@
 // new WM_ACTIVATE, and the focus moved by the default WM_ACTIVATE handling.
 #include "platform/win/Focus.h"
 
+#include "platform/win/CaptureTakings.h"
+
 #include "platform/win/WinInternal.h"
 #include "platform/win/WindowReach.h"
 
 namespace {
 
 HWND g_lastActive = nullptr;  // restored when the application is activated again
+unsigned g_captureTakings = 0;
 
 void SendActivateApp(bool active, HWND except) {
   std::vector<HWND> tops;
@@ -176,6 +179,7 @@ HWND SetCapture(HWND hwnd) {
   TWinState& s = WinState();
   HWND old = s.capture;
   if (hwnd && !Wnd(hwnd)) return old;
+  if (hwnd && hwnd != old) ++g_captureTakings;
   s.capture = hwnd;
   if (old && old != hwnd && Wnd(old)) SendMessage(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
   return old;
@@ -191,6 +195,8 @@ BOOL ReleaseCapture() {
 }
 
 HWND GetCapture() { return WinState().capture; }
+
+unsigned CaptureTakings() { return g_captureTakings; }
 
 void SetApplicationActive(bool active) {
   if (!IsUiThread()) return MarshalToUi([&] { SetApplicationActive(active); });
