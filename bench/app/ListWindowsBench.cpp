@@ -69,11 +69,16 @@ void BM_PrintListFormedForAMillion(benchmark::State& state) {
   MeasurePrintListFormed(state);
 }
 
-// Its floor, on the program's own connection (the order needs the collation the driver registers).
+// Its floor, on a connection of its own the driver opens (the order needs the collation it
+// registers); the program's connection would stop the read at its statements' time-out.
 void BM_SqlitePlainReadOfThePrintListRows(benchmark::State& state) {
   Window().EnsureOpen();
   const TBenchPrintRows rows;
-  sqlite3* db = SqliteHandle(DataModule2->ADOConnection1->DbConnection());
+  TADOConnection connection(nullptr);
+  connection.SetLoginPrompt(false);
+  connection.SetConnectionString(DataModule2->ADOConnection1->ConnectionString());
+  connection.Open();
+  sqlite3* db = SqliteHandle(connection.DbConnection());
   const std::string sql = PlainReadOfThePrintListRows();
   for (auto _ : state)
     if (ReadEveryRow(db, sql.c_str(), state) != kPeople) state.SkipWithError("not every person was read");

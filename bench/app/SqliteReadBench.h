@@ -24,7 +24,8 @@ inline int ReadEveryRow(sqlite3* Db, const char* Sql, benchmark::State& state) {
   const int columns = sqlite3_column_count(raw);
   int rows = 0;
   std::size_t bytes = 0;
-  while (sqlite3_step(raw) == SQLITE_ROW) {
+  int step = SQLITE_ROW;
+  while ((step = sqlite3_step(raw)) == SQLITE_ROW) {
     for (int c = 0; c < columns; ++c) {
       if (sqlite3_column_type(raw, c) == SQLITE_TEXT) {
         benchmark::DoNotOptimize(sqlite3_column_text16(raw, c));
@@ -36,5 +37,6 @@ inline int ReadEveryRow(sqlite3* Db, const char* Sql, benchmark::State& state) {
     ++rows;
   }
   benchmark::DoNotOptimize(bytes);
+  if (step != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(Db));
   return rows;
 }
