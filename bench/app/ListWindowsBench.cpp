@@ -1,6 +1,7 @@
 // The windows the main list opens over the million people: the print window's preparation (the
-// listed people written to the user's print rows) for 100,000 listed, and the duplicates window.
-// The time runs from the action to the window shown and painted inside its modal loop.
+// listed people written to the user's print rows) for 100,000 listed, and the duplicates window,
+// the time from the action to the window shown and painted inside its modal loop; the print list
+// formed over the million, beside the plain read of its rows through the SQLite C library.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +11,9 @@
 #include "app/FilterStatement.h"
 #include "app/PrintForm.h"
 #include "bench/app/MainWindowBench.h"
+#include "bench/app/PrintListBench.h"
+#include "bench/app/SqliteReadBench.h"
+#include "platform/ado/SqliteDriver.h"
 #include "platform/win/Backend.h"
 
 namespace {
@@ -59,7 +63,30 @@ void BM_DuplicatesWindowShown(benchmark::State& state) {
   state.counters["names"] = DataModule2->Doubles->Active() ? DataModule2->Doubles->RecordCount() : 0;
 }
 
+// "Сформировать список" over every person, to the painted print grid.
+void BM_PrintListFormedForAMillion(benchmark::State& state) {
+  Window().EnsureOpen();
+  MeasurePrintListFormed(state);
+}
+
+// Its floor, on a connection of its own the driver opens (the order needs the collation it
+// registers); the program's connection would stop the read at its statements' time-out.
+void BM_SqlitePlainReadOfThePrintListRows(benchmark::State& state) {
+  Window().EnsureOpen();
+  const TBenchPrintRows rows;
+  TADOConnection connection(nullptr);
+  connection.SetLoginPrompt(false);
+  connection.SetConnectionString(DataModule2->ADOConnection1->ConnectionString());
+  connection.Open();
+  sqlite3* db = SqliteHandle(connection.DbConnection());
+  const std::string sql = PlainReadOfThePrintListRows();
+  for (auto _ : state)
+    if (ReadEveryRow(db, sql.c_str(), state) != kPeople) state.SkipWithError("not every person was read");
+}
+
 }  // namespace
 
 BENCHMARK(BM_PrintPreparationForAHundredThousandListed)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_DuplicatesWindowShown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_PrintListFormedForAMillion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_SqlitePlainReadOfThePrintListRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -1,8 +1,8 @@
 // The program on the tests' PostgreSQL server of a million people (made by the server tool's build,
 // once per run): its start from the login to the painted list, a refresh of the list and a filter's
-// removal, beside COPY of the list's columns in the list's order; the import window's read of a
-// workbook into the staging rows and its store of known people's rows. No server: each case says
-// so and is skipped.
+// removal, beside COPY of the list's columns in the list's order; the print list formed over every
+// person, beside COPY of its rows; the import window's read of a workbook into the staging rows and
+// its store of known people's rows. No server: each case says so and is skipped.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +13,7 @@
 #include "bench/app/FilterWindowBench.h"
 #include "bench/app/ImportBook.h"
 #include "bench/app/MainWindowBench.h"
+#include "bench/app/PrintListBench.h"
 
 void RegisterAppModules();
 
@@ -114,6 +115,24 @@ void BM_ServerFilterRemovalToPaintedList(benchmark::State& state) {
   MeasureFilterRemoval(state);
 }
 
+// "Сформировать список" over every person, to the painted print grid (bench_app's
+// BM_PrintListFormedForAMillion on SQLite).
+void BM_ServerPrintListFormedForAMillion(benchmark::State& state) {
+  TMainWindow* w = ServerWindow(state);
+  if (!w) return;
+  w->EnsureOpen();
+  MeasurePrintListFormed(state);
+}
+
+// Its floor: the plain read of the same rows by COPY through libpq, on one warm session.
+void BM_ServerCopyPrintListRows(benchmark::State& state) {
+  TMainWindow* w = ServerWindow(state);
+  if (!w) return;
+  const TBenchPrintRows rows;
+  MeasureServerCopy(state, *ServerPeople(state), PlainReadOfThePrintListRows());
+  if (state.counters["rows"] != kPeople) state.SkipWithError("not every person was read");
+}
+
 // The import window's read of the 10,000-row workbook into the staging rows on the server, as
 // bench_app's BM_ImportReadIntoTheBuffer on SQLite.
 void BM_ServerImportReadIntoTheBuffer(benchmark::State& state) {
@@ -143,6 +162,8 @@ BENCHMARK(BM_ServerWholeResultListColumnsInListOrder)->Unit(benchmark::kMillisec
 BENCHMARK(BM_ServerNewSessionCopyListColumnsInListOrder)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ServerLoginToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ServerRefreshToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ServerPrintListFormedForAMillion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ServerCopyPrintListRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ServerImportReadIntoTheBuffer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ServerImportKnownRowsMatchedAndStored)
     ->Arg(kImportRows)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/BenchPeople.h"
+#include "bench/app/SqliteReadBench.h"
 #include "platform/rtl/String.h"
 
 namespace {
@@ -18,35 +19,6 @@ const int kScanPeople = BenchPeopleCount(1000000);
 struct TSqliteClose {
   void operator()(sqlite3* Db) const { sqlite3_close(Db); }
 };
-struct TSqliteFinalize {
-  void operator()(sqlite3_stmt* Statement) const { sqlite3_finalize(Statement); }
-};
-
-// Steps Sql to its end, touching every column of every row; answers the rows read.
-int ReadEveryRow(sqlite3* Db, const char* Sql, benchmark::State& state) {
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(Db, Sql, -1, &raw, nullptr) != SQLITE_OK) {
-    state.SkipWithError(sqlite3_errmsg(Db));
-    return 0;
-  }
-  std::unique_ptr<sqlite3_stmt, TSqliteFinalize> statement(raw);
-  const int columns = sqlite3_column_count(raw);
-  int rows = 0;
-  size_t bytes = 0;
-  while (sqlite3_step(raw) == SQLITE_ROW) {
-    for (int c = 0; c < columns; ++c) {
-      if (sqlite3_column_type(raw, c) == SQLITE_TEXT) {
-        benchmark::DoNotOptimize(sqlite3_column_text16(raw, c));
-        bytes += static_cast<size_t>(sqlite3_column_bytes16(raw, c));
-      } else {
-        benchmark::DoNotOptimize(sqlite3_column_int64(raw, c));
-      }
-    }
-    ++rows;
-  }
-  benchmark::DoNotOptimize(bytes);
-  return rows;
-}
 
 void TimeStatement(benchmark::State& state, const char* Sql) {
   const std::string file = StringToUtf8(BenchPeopleDatabase(kScanPeople));
