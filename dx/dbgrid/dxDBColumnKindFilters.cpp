@@ -125,7 +125,9 @@ void TdxDBTreeListTimeColumn::GetFilterEditValue(TdxInplaceEdit* Editor, Variant
   auto* time = dynamic_cast<TdxInplaceTimeEdit*>(Editor);
   if (!time) return inherited::GetFilterEditValue(Editor, Value, Text);
   Value = VarFromDateTime(time->GetTime());
-  Text = time->Text();
+  // The window text as shown: the mask's blank is "0", so the text through the mask would read the
+  // zeros of 06:00:00 as blanks.
+  Text = time->GetEditText();
 }
 
 void TdxDBTreeListTimeColumn::SetFilterEditValue(TdxInplaceEdit* Editor, const Variant& Value) {
