@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "cx/foundation/cxControls.h"
+#include "cx/foundation/cxMouseTrackingLeave.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/rtl/Exceptions.h"
@@ -145,26 +147,46 @@ TMouseTrackingTimer::TMouseTrackingTimer(TcxControl* AControl, const RECT& ABoun
   OnTimer = [this](TObject*) { MouseTrackingTimerTick(); };
 }
 
-void TMouseTrackingTimer::MouseTrackingTimerTick() {
-  const POINT p = cxGetMouseCursorPos();
-  if (PtInRect(&bounds_, p)) return;
+namespace {
+// Tells the control and the caller that the mouse left, and ends the caller's tracking.
+void LeaveTracked(TcxControl* AControl, IcxMouseTrackingCaller* ACaller) {
   ++g_trackingTickDepth;
   TScopeExit done([] {
     if (--g_trackingTickDepth == 0) g_stoppedTimers.clear();
   });
-  IcxMouseTrackingCaller* caller = caller_;
-  if (control_) {
+  if (AControl) {
     // The leave's handler may free the control, which is most often the caller too: its tracking
     // ends without telling it.
-    const TWeakComponent<TcxControl> control(control_);
-    control_->MouseLeave(nullptr);
+    const TWeakComponent<TcxControl> control(AControl);
+    AControl->MouseLeave(nullptr);
     if (!control) {
-      cxStopMouseTracking(caller);
+      cxStopMouseTracking(ACaller);
       return;
     }
   }
-  caller->MouseLeave();
-  cxStopMouseTracking(caller);
+  ACaller->MouseLeave();
+  cxStopMouseTracking(ACaller);
+}
+}  // namespace
+
+void TMouseTrackingTimer::MouseTrackingTimerTick() {
+  const POINT p = cxGetMouseCursorPos();
+  if (PtInRect(&bounds_, p)) return;
+  LeaveTracked(control_, caller_);
+}
+
+void cxMouseTrackingLeave(TcxControl* AControl) {
+  if (!g_trackingTimers) return;
+  std::vector<IcxMouseTrackingCaller*> callers;
+  for (auto& timer : *g_trackingTimers)
+    for (TControl* c = timer->Control(); c; c = c->Parent())
+      if (c == AControl) {
+        callers.push_back(timer->Caller());
+        break;
+      }
+  // A leave may end other callers' tracking: only those still tracked are told.
+  for (IcxMouseTrackingCaller* caller : callers)
+    if (TMouseTrackingTimer* timer = cxFindMouseTrackingTimer(caller)) LeaveTracked(timer->Control(), caller);
 }
 
 TMouseTrackingTimer* cxFindMouseTrackingTimer(IcxMouseTrackingCaller* ACaller) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cx/foundation/cxMouseTrackingLeave.h"
 #include "cx/foundation/cxPopupWindow.h"
 #include "cx/grid/cxGridCustomView.h"
 #include "cx/grid/cxGridDetailsSite.h"
@@ -284,7 +285,7 @@ void TcxCustomGrid::BoundsChanged() {
 // pointer (a header) cools now.
 void TcxCustomGrid::SetEnabled(bool Value) {
   inherited::SetEnabled(Value);
-  if (!Enabled() && !IsDestroying()) cxGridCellsLeftBy(this);
+  if (!Enabled() && !IsDestroying()) cxMouseTrackingLeave(this);
 }
 
 void TcxCustomGrid::ResetMouseCaptureObject() {

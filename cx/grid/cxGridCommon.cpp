@@ -1,9 +1,7 @@
 #include "cx/grid/cxGridCommon.h"
 
-#include <algorithm>
 #include <array>
 #include <map>
-#include <vector>
 
 #include "cx/grid/cxGridCustomDraw.h"
 #include "platform/forms/Forms.h"
@@ -33,13 +31,6 @@ namespace {
 using THitTests = std::map<TClass, std::unique_ptr<TcxCustomGridHitTest>>;
 // Only the thread that started the module has a registry.
 thread_local std::unique_ptr<THitTests> t_hitTests;
-
-// The cells not in state gcsNone: a control that stops taking the mouse cools its hot ones, which
-// no mouse-leave tracking would cool while the pointer rests over them.
-std::vector<TcxCustomGridCellViewInfo*>& ActiveGridCells() {
-  static std::vector<TcxCustomGridCellViewInfo*> cells;
-  return cells;
-}
 
 constexpr std::array<const Char*, 6> kCursorNames = {
     u"CXGRID_HORZSIZECURSOR", u"CXGRID_VERTSIZECURSOR", u"CXGRID_REMOVECURSOR",
@@ -77,21 +68,6 @@ TcxCustomGridCellViewInfo::~TcxCustomGridCellViewInfo() {
   destroying_ = true;
   SetMouseCapture(false);
   cxStopMouseTracking(this);
-  std::erase(ActiveGridCells(), this);
-}
-
-void cxGridCellsLeftBy(TcxControl* AControl) {
-  const std::vector<TcxCustomGridCellViewInfo*> cells = ActiveGridCells();
-  for (TcxCustomGridCellViewInfo* cell : cells) {
-    // A cell's leave may repaint and so free others: only those still listed are told.
-    const auto& listed = ActiveGridCells();
-    if (std::find(listed.begin(), listed.end(), cell) == listed.end()) continue;
-    for (TControl* c = cell->GetControl(); c; c = c->Parent())
-      if (c == AControl) {
-        cell->MouseLeave();
-        break;
-      }
-  }
 }
 
 void TcxCustomGridCellViewInfo::CalculateParams() {
@@ -227,8 +203,6 @@ void TcxCustomGridCellViewInfo::MouseLeave() {
 void TcxCustomGridCellViewInfo::SetState(TcxGridCellState Value) {
   if (state_ == Value) return;
   BeforeStateChange();
-  if (state_ == gcsNone && !destroying_) ActiveGridCells().push_back(this);
-  if (Value == gcsNone) std::erase(ActiveGridCells(), this);
   state_ = Value;
   StateChanged();
 }

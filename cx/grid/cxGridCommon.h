@@ -33,11 +33,6 @@ inline int IncCellTextSize(int ASize) { return ASize + 2 * cxGridCellTextOffset;
 enum TcxGridCellState { gcsNone, gcsSelected, gcsPressed };
 TcxButtonState CellStateToButtonState(TcxGridCellState AState);
 
-class TcxControl;
-// AControl takes no more mouse (disabled): the hot cells on it or on a control inside it cool as if
-// the pointer had left them.
-void cxGridCellsLeftBy(TcxControl* AControl);
-
 
 class TcxCustomGridCellViewInfo;
 class TcxCustomGridView;
