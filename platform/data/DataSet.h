@@ -200,6 +200,10 @@ class TDataSet : public TComponent {
   // The ResultFields value(s) of the first record matching exactly; Null when none. The cursor
   // does not move.
   Variant Lookup(const String& KeyFields, const Variant& KeyValues, const String& ResultFields);
+  // Runs Read while the fields show the first record matching exactly, as last posted: the cursor
+  // stays, a pending edit is neither posted nor seen, the links hear nothing. For reading another
+  // record of a dataset whose current one is being edited. False, Read not run, when none matches.
+  bool PeekRecord(const String& KeyFields, const Variant& KeyValues, const std::function<void()>& Read);
   // One field: its value; several ("A;B"): a variant array of their values.
   Variant FieldValues(const String& FieldNames) const;
   void SetFieldValues(const String& FieldNames, const Variant& Value);

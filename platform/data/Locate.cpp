@@ -6,6 +6,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/data/TextFold.h"
+#include "platform/rtl/ScopeExit.h"
 
 namespace {
 // One key field's test, prepared once for the whole scan.
@@ -159,27 +160,30 @@ bool TDataSet::Locate(const String& KeyFields, const Variant& KeyValues, TLocate
 
 Variant TDataSet::Lookup(const String& KeyFields, const Variant& KeyValues, const String& ResultFields) {
   CheckBrowseMode();
+  Variant result = Null();
+  PeekRecord(KeyFields, KeyValues, [&] { result = FieldValues(ResultFields); });
+  return result;
+}
+
+bool TDataSet::PeekRecord(const String& KeyFields, const Variant& KeyValues, const std::function<void()>& Read) {
+  CheckActive();
   std::vector<TField*> fields;
   GetFieldList(fields, KeyFields);
   Int64 pos = FindRecord(fields, KeyValues, {});
-  if (pos < 0) return Null();
+  if (pos < 0) return false;
   TRecordId row = View()[pos];
   std::vector<Variant> calc;
   GetCalcFields(calc, row, nullptr);
+  // The fields read the found record through the calculation state, which sends the links nothing.
   TRecordRef saved = temp_;
   TDataSetState old = SetTempState(dsCalcFields);
   temp_ = {row, nullptr, &calc};
-  Variant result;
-  try {
-    result = FieldValues(ResultFields);
-  } catch (...) {
+  TScopeExit restore([&] {
     temp_ = saved;
     RestoreState(old);
-    throw;
-  }
-  temp_ = saved;
-  RestoreState(old);
-  return result;
+  });
+  Read();
+  return true;
 }
 
 Variant TDataSet::FieldValues(const String& FieldNames) const {

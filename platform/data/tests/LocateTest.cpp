@@ -1,4 +1,4 @@
-// Locate (options, several fields, Cyrillic case folding), Lookup and FieldValues.
+// Locate (options, several fields, Cyrillic case folding), Lookup, PeekRecord and FieldValues.
 #include <gtest/gtest.h>
 
 #include "platform/data/testing/DataTesting.h"
@@ -97,6 +97,44 @@ TEST(Locate, LookupDoesNotMove) {
   EXPECT_EQ(both.Element(1), Variant(S("Петрович")));
   EXPECT_TRUE(VarIsNull(f.ds->Lookup(u"ID", 99, u"SECNAME")));
   EXPECT_EQ(f.Id(), 3);
+}
+
+TEST(Locate, PeekRecordReadsAnotherRecordWhileOneIsEdited) {
+  LocateFixture f;
+  auto* src = new TDataSource(&f.owner);
+  src->SetDataSet(f.ds);
+  TRecordingLink grid(3);
+  grid.SetDataSource(src);
+  f.ds->SetRecNo(2);
+  f.ds->Edit();
+  f.ds->FieldByName(u"SECNAME")->SetAsString(S("Игорь"));
+  grid.Log.clear();
+  TField* secName = f.ds->FieldByName(u"SECNAME");
+  struct Case {
+    int id;
+    const char* read;  // nullptr: not found, Read not run
+  };
+  // The edited record itself reads as last posted.
+  for (const Case& c : {Case{5, "Семён"}, Case{2, "Анна"}, Case{99, nullptr}}) {
+    SCOPED_TRACE(c.id);
+    std::string read;
+    bool ran = false;
+    EXPECT_EQ(c.read != nullptr, f.ds->PeekRecord(u"ID", c.id, [&] {
+      ran = true;
+      read = StringToUtf8(secName->Text());
+      EXPECT_EQ(c.id, f.Id());
+    }));
+    EXPECT_EQ(c.read != nullptr, ran);
+    EXPECT_EQ(c.read ? c.read : "", read);
+    EXPECT_EQ(dsEdit, f.ds->State());
+    EXPECT_EQ(2, f.Id());
+    EXPECT_EQ(S("Игорь"), secName->AsString());
+  }
+  EXPECT_EQ("", grid.Take());
+  EXPECT_THROW(f.ds->PeekRecord(u"NOPE", 1, [] {}), EDatabaseError);
+  EXPECT_EQ(dsEdit, f.ds->State());
+  f.ds->Post();
+  EXPECT_EQ(f.ds->Lookup(u"ID", 2, u"SECNAME"), Variant(S("Игорь")));
 }
 
 TEST(Locate, FieldValuesWithVariantArrays) {
