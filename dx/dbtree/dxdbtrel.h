@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "dx/dbtree/dxdbtree.h"
+#include "dx/dbtree/dxdbtrelListCopy.h"
 #include "dx/editors/dxDrawUtils.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/data/DataLink.h"
@@ -281,6 +282,11 @@ class TCustomdxLookupTreeView : public TCustomdxVTreeViewEdit {
   friend class TDataLinkLookupTreeView;
   void AcceptSelection() override;
   virtual void BindListFields();
+  // The records the drop-down shows: the list's own source, unless a descendant gives a copy.
+  virtual TDataSource* PopupListSource() { return ListSource(); }
+  // The field of the record chosen in the drop-down that stands for a bound list field: the list
+  // field itself, or the same-named field of the copy the drop-down shows.
+  TField* ChosenField(TField* ListField) const;
   TDataSet* ListDataSet() const { return listLink_->DataSet(); }
   bool ListActive() const { return listLink_->Active(); }
 
@@ -325,6 +331,7 @@ class TdxDBLookupTreeView : public TCustomdxLookupTreeView {
   void ApplyTreeViewStyle() override;
   void TextLookChanged() override;
   void BindListFields() override;
+  TDataSource* PopupListSource() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void DoExit() override;
 
@@ -336,8 +343,12 @@ class TdxDBLookupTreeView : public TCustomdxLookupTreeView {
   void CMWinIniChange(TMessage& Message);
   void CheckDataLinks(TObject* Sender);
   Variant GetAssignValue() const;
+  // The list is the dataset the field belongs to: it is read without moving its cursor.
+  bool ListIsEdited() const;
 
   std::unique_ptr<TFieldDataLink> fieldLink_;
+  // The drop-down's records while it is open over a list that is the edited dataset.
+  std::unique_ptr<TdxLookupListCopy> listCopy_;
   bool closing_ = false;
   bool updating_ = false;
   bool readingText_ = false;

@@ -1,5 +1,8 @@
 // TCustomdxLookupTreeView and TdxDBLookupTreeView: the drop-down bound to a list dataset, and the
 // chosen record's key written into a field of a second dataset.
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "dx/dbtree/dxDataSetScopes.h"
@@ -79,7 +82,7 @@ void TCustomdxLookupTreeView::DropDown() {
   popup_->SetImageIndexField(imageIndexFieldName_);
   popup_->SetStateIndexField(stateIndexFieldName_);
   popup_->HandleNeeded();
-  popup_->SetDataSource(ListSource());
+  popup_->SetDataSource(PopupListSource());
   if (!VarIsNull(keyValue_)) popup_->SelectByKey(keyValue_);
   TCustomdxVTreeViewEdit::DropDown();
 }
@@ -89,11 +92,18 @@ void TCustomdxLookupTreeView::CloseUp(bool Accept) {
   TCustomdxVTreeViewEdit::CloseUp(Accept);
 }
 
+TField* TCustomdxLookupTreeView::ChosenField(TField* ListField) const {
+  TDataSet* shown = popup_->DataSet();
+  if (!ListField || !shown || shown == ListField->DataSet()) return ListField;
+  return shown->FindField(ListField->FieldName());
+}
+
 void TCustomdxLookupTreeView::AcceptSelection() {
   TCustomdxVTreeViewEdit::AcceptSelection();
-  keyValue_ = listKeyField_ ? listKeyField_->AsVariant() : Null();
+  TField* key = ChosenField(listKeyField_);
+  keyValue_ = key ? key->AsVariant() : Null();
   // The full style keeps the path just built; only the short style shows the list field itself.
-  if (listField_ && TextStyle() == tvtsShort) SetText(listField_->DisplayText());
+  if (TField* list = ChosenField(listField_); list && TextStyle() == tvtsShort) SetText(list->DisplayText());
 }
 
 // --- TdxDBLookupTreeView ---
@@ -117,6 +127,7 @@ TdxDBLookupTreeView::TdxDBLookupTreeView(TComponent* AOwner)
 }
 
 TdxDBLookupTreeView::~TdxDBLookupTreeView() {
+  if (listCopy_) Popup()->SetDataSource(nullptr);
   fieldLink_->OnDataChange = nullptr;
   fieldLink_->OnActiveChange = nullptr;
   fieldLink_->OnUpdateData = nullptr;
@@ -175,6 +186,21 @@ void TdxDBLookupTreeView::CloseUp(bool Accept) {
   if (!self) return;
   // The tree is emptied until the next opening.
   Popup()->SetDataSource(nullptr);
+  listCopy_.reset();
+}
+
+bool TdxDBLookupTreeView::ListIsEdited() const {
+  TDataSet* list = ListDataSet();
+  return list && list == fieldLink_->DataSet();
+}
+
+// Over the edited dataset itself the drop-down moves over a copy of the records: moving the dataset
+// would post a pending edit, and the choice would be written into the chosen record.
+TDataSource* TdxDBLookupTreeView::PopupListSource() {
+  listCopy_.reset();
+  if (!ListIsEdited() || !ListActive()) return TCustomdxLookupTreeView::PopupListSource();
+  listCopy_ = std::make_unique<TdxLookupListCopy>(ListDataSet());
+  return listCopy_->Source();
 }
 
 // The shown text is the record's, in the box's look: it is built again in the new look. A text
@@ -205,8 +231,8 @@ void TdxDBLookupTreeView::AcceptSelection() {
 
 Variant TdxDBLookupTreeView::GetAssignValue() const {
   if (!ListActive()) return Null();
-  if (assignField_) return assignField_->AsVariant();
-  return listKeyField_ ? listKeyField_->AsVariant() : Null();
+  TField* field = ChosenField(assignField_ ? assignField_ : listKeyField_);
+  return field ? field->AsVariant() : Null();
 }
 
 void TdxDBLookupTreeView::UpdateData(TObject*) { WriteAssignValue(); }
@@ -240,24 +266,36 @@ String TdxDBLookupTreeView::GetRecordDisplayText() {
   TDataSet* list = ListDataSet();
   // Outlives the scopes below: enabling the controls again announces a change of the record.
   TValueScope<bool> reading(readingText_, true);
-  TControlsDisabledScope controls(list);
+  // The edited dataset is read where it stands: moving it would post the record being edited.
+  const bool peek = ListIsEdited();
+  std::optional<TControlsDisabledScope> controls;
   // Painting or a change of the edited record must not move the list dataset under other controls.
-  TBookmarkScope back(list);
-  const String& searchField = assignField_ ? AssignField() : KeyField();
-  if (!LocateRecord(list, searchField, data->AsVariant())) return String();
-  String text = listField_->Text();
-  if (TextStyle() != tvtsFull) return text;
-  std::vector<Variant> visited{listKeyField_->AsVariant()};
-  for (;;) {
-    Variant parent = parentListField_->AsVariant();
-    // A root (its parent missing or itself) ends the path, and so does a key met twice.
-    if (VarIsNull(parent) ||
-        std::any_of(visited.begin(), visited.end(), [&](const Variant& k) { return KeyEquals(k, parent); }))
-      break;
-    if (!LocateRecord(list, KeyField(), parent)) break;
-    visited.push_back(parent);
-    text = listField_->Text() + String(1, DividedChar()) + text;
+  std::optional<TBookmarkScope> back;
+  if (!peek) {
+    controls.emplace(list);
+    back.emplace(list);
   }
+  auto read = [&](const String& fields, const Variant& value, const std::function<void()>& Read) {
+    if (peek) return list->PeekRecord(fields, value, Read);
+    if (!LocateRecord(list, fields, value)) return false;
+    Read();
+    return true;
+  };
+  String text;
+  Variant parent;
+  std::vector<Variant> visited;
+  auto step = [&] {
+    text = visited.empty() ? listField_->Text() : listField_->Text() + String(1, DividedChar()) + text;
+    visited.push_back(listKeyField_->AsVariant());
+    parent = parentListField_->AsVariant();
+  };
+  const String& searchField = assignField_ ? AssignField() : KeyField();
+  if (!read(searchField, data->AsVariant(), step)) return String();
+  if (TextStyle() != tvtsFull) return text;
+  // A root (its parent missing or itself) ends the path, and so does a key met twice.
+  while (!VarIsNull(parent) &&
+         std::none_of(visited.begin(), visited.end(), [&](const Variant& k) { return KeyEquals(k, parent); }))
+    if (!read(KeyField(), parent, step)) break;
   return text;
 }
 

@@ -1,5 +1,6 @@
 // A lookup tree box whose list is the table it edits: a territory's parent chosen among the
-// territories, beside a tree of the same dataset that moves the records.
+// territories, beside a tree of the same dataset that moves the records. The choice and the box's
+// text leave the edited record where it is, unposted.
 #include <string>
 
 #include "DbTreeFixture.h"
@@ -39,6 +40,25 @@ class LookupOverItsOwnTableTest : public DbTreeTest {
     Pump();
   }
   int CurrentId() const { return tree->DataSet()->FieldByName(u"ID")->AsInteger(); }
+  int CurrentParent() const { return tree->DataSet()->FieldByName(u"PARENT_ID")->AsInteger(); }
+  bool Editing() const { return tree->DataSet()->State() == dsEdit; }
+  // The tree on Mid (2, under Top), the box focused and its drop-down opened with Alt+Down.
+  void OpenOnMid() {
+    FocusTree();
+    Key(VK_HOME);
+    Key(VK_DOWN);
+    ASSERT_EQ(2, CurrentId());
+    box->SetFocus();
+    Pump();
+    Key(VK_DOWN, 4);
+    ASSERT_TRUE(box->DroppedDown());
+  }
+  // Other, the last node of the drop-down, chosen with End and Enter.
+  void ChooseOther() {
+    Key(VK_END);
+    Key(VK_RETURN);
+    ASSERT_FALSE(box->DroppedDown());
+  }
   std::string Text() const { return StringToUtf8(box->Text()); }
 
   TdxDBTreeView* tree = nullptr;
@@ -65,6 +85,45 @@ TEST_F(LookupOverItsOwnTableTest, EachRecordShownNamesItsParentInEachStyle) {
     }
   }
   EXPECT_EQ(Rows(), "1:0:Top 2:1:Mid 3:2:Low 4:0:Other");
+}
+
+TEST_F(LookupOverItsOwnTableTest, ChosenParentGoesIntoTheEditedRecordOnly) {
+  OpenOnMid();
+  ChooseOther();
+  // Mid is still the record, in edit, holding the chosen parent; nothing is stored yet.
+  EXPECT_EQ(2, CurrentId());
+  EXPECT_TRUE(Editing());
+  EXPECT_EQ(4, CurrentParent());
+  EXPECT_EQ("Other", Text());
+  EXPECT_EQ("Top,Other(Mid(Low))", Shape(tree));
+  EXPECT_EQ(Rows(), "1:0:Top 2:1:Mid 3:2:Low 4:0:Other");
+  tree->DataSet()->Post();
+  EXPECT_EQ(Rows(), "1:0:Top 2:4:Mid 3:2:Low 4:0:Other");
+}
+
+TEST_F(LookupOverItsOwnTableTest, TextReadWhileTheRecordIsEditedPostsNothing) {
+  enum Read { kPathAfterChoice, kClosingUnchosen };
+  for (Read read : {kPathAfterChoice, kClosingUnchosen}) {
+    SCOPED_TRACE(read);
+    box->SetTextStyle(read == kPathAfterChoice ? tvtsFull : tvtsShort);
+    OpenOnMid();
+    ChooseOther();
+    if (read == kClosingUnchosen) {
+      Key(VK_DOWN, 4);
+      ASSERT_TRUE(box->DroppedDown());
+      Key(VK_HOME);
+      Key(VK_ESCAPE);
+      ASSERT_FALSE(box->DroppedDown());
+    }
+    EXPECT_EQ("Other", Text());
+    EXPECT_EQ(2, CurrentId());
+    EXPECT_TRUE(Editing());
+    EXPECT_EQ(4, CurrentParent());
+    EXPECT_EQ(Rows(), "1:0:Top 2:1:Mid 3:2:Low 4:0:Other");
+    tree->DataSet()->Cancel();
+    Pump();
+    EXPECT_EQ("Top", Text());
+  }
 }
 
 }  // namespace

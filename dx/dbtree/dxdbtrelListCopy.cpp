@@ -1,0 +1,25 @@
+#include "dx/dbtree/dxdbtrelListCopy.h"
+
+#include <vector>
+
+TdxLookupListCopy::TdxLookupListCopy(TDataSet* List)
+    : dataSet_(std::make_unique<TMemoryDataSet>(nullptr)), source_(std::make_unique<TDataSource>(nullptr)) {
+  std::vector<std::vector<Variant>> columns;
+  for (TField* field : *List->Fields()) {
+    if (field->FieldKind() != fkData) continue;
+    dataSet_->AddFieldDef(field->FieldName(), field->DataType(), field->Size());
+    columns.push_back(List->ViewValues(field));
+  }
+  const std::size_t rows = columns.empty() ? 0 : columns.front().size();
+  std::vector<Variant> values(columns.size());
+  for (std::size_t row = 0; row < rows; ++row) {
+    for (std::size_t c = 0; c < columns.size(); ++c) values[c] = columns[c][row];
+    dataSet_->AddRow(values);
+  }
+  dataSet_->Open();
+  // Changes made in the drop-down would reach the copy only, never the table.
+  dataSet_->SetReadOnly(true);
+  source_->SetDataSet(dataSet_.get());
+}
+
+TdxLookupListCopy::~TdxLookupListCopy() { source_->SetDataSet(nullptr); }
