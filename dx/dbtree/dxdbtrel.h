@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "dx/dbtree/dxdbtree.h"
-#include "dx/dbtree/dxdbtrelListCopy.h"
+#include "dx/editors/dxDataSetCopy.h"
 #include "dx/editors/dxDrawUtils.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/data/DataLink.h"
@@ -348,7 +348,7 @@ class TdxDBLookupTreeView : public TCustomdxLookupTreeView {
 
   std::unique_ptr<TFieldDataLink> fieldLink_;
   // The drop-down's records while it is open over a list that is the edited dataset.
-  std::unique_ptr<TdxLookupListCopy> listCopy_;
+  std::unique_ptr<TdxDataSetCopy> listCopy_;
   bool closing_ = false;
   bool updating_ = false;
   bool readingText_ = false;

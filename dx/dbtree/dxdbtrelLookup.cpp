@@ -199,7 +199,7 @@ bool TdxDBLookupTreeView::ListIsEdited() const {
 TDataSource* TdxDBLookupTreeView::PopupListSource() {
   listCopy_.reset();
   if (!ListIsEdited() || !ListActive()) return TCustomdxLookupTreeView::PopupListSource();
-  listCopy_ = std::make_unique<TdxLookupListCopy>(ListDataSet());
+  listCopy_ = std::make_unique<TdxDataSetCopy>(ListDataSet());
   return listCopy_->Source();
 }
 

@@ -119,6 +119,18 @@ void TdxInplaceLookupEdit::SetField(TField* Value) {
   field_ = Value;
 }
 
+TDataSet* TdxInplaceLookupEdit::LookupDataSet() const {
+  TDataSet* list = field_ ? field_->LookupDataSet() : nullptr;
+  if (!list || list != field_->DataSet() || !list->Active()) {
+    ownListCopy_.reset();
+    return list;
+  }
+  // The open drop-down keeps the copy it shows.
+  if (!ownListCopy_ || (!ownListCopy_->Holds(list) && !DropDownShown))
+    ownListCopy_ = std::make_unique<TdxDataSetCopy>(list);
+  return ownListCopy_->DataSet();
+}
+
 TField* TdxInplaceLookupEdit::ResultField() const {
   TDataSet* ds = LookupDataSet();
   return ds ? ds->FindField(field_->LookupResultField()) : nullptr;

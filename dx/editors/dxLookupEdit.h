@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "dx/editors/dxDataSetCopy.h"
 #include "dx/editors/dxDropDownEdit.h"
 #include "dx/editors/dxPopupListBox.h"
 #include "platform/classes/WeakComponent.h"
@@ -89,7 +90,9 @@ class TdxInplaceLookupEdit : public TdxInplaceDropDownEdit {
   // Appends whole typed characters to the search and searches.
   void SearchTyped(const String& Typed);
   bool LocateSearchText();
-  TDataSet* LookupDataSet() const { return field_ ? field_->LookupDataSet() : nullptr; }
+  // The list the editor searches and drops down: the lookup dataset, or a copy of it when it is the
+  // field's own dataset, whose current record is the one being edited.
+  TDataSet* LookupDataSet() const;
   TField* ResultField() const;
   TField* LookupKeyField() const;
   TField* GetKeyField() const;
@@ -101,6 +104,7 @@ class TdxInplaceLookupEdit : public TdxInplaceDropDownEdit {
   void Search();
   bool WholeTextSelected();
 
+  mutable std::unique_ptr<TdxDataSetCopy> ownListCopy_;
   std::unique_ptr<TDataSource> listSource_;
   std::unique_ptr<TPopupDBLookupListBox> list_;
   TWeakComponent<TField> field_;

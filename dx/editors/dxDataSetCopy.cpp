@@ -1,14 +1,17 @@
-#include "dx/dbtree/dxdbtrelListCopy.h"
+#include "dx/editors/dxDataSetCopy.h"
 
 #include <vector>
 
-TdxLookupListCopy::TdxLookupListCopy(TDataSet* List)
-    : dataSet_(std::make_unique<TMemoryDataSet>(nullptr)), source_(std::make_unique<TDataSource>(nullptr)) {
+TdxDataSetCopy::TdxDataSetCopy(TDataSet* Source)
+    : origin_(Source),
+      generation_(Source->ContentGeneration()),
+      dataSet_(std::make_unique<TMemoryDataSet>(nullptr)),
+      source_(std::make_unique<TDataSource>(nullptr)) {
   std::vector<std::vector<Variant>> columns;
-  for (TField* field : *List->Fields()) {
+  for (TField* field : *Source->Fields()) {
     if (field->FieldKind() != fkData) continue;
     dataSet_->AddFieldDef(field->FieldName(), field->DataType(), field->Size());
-    columns.push_back(List->ViewValues(field));
+    columns.push_back(Source->ViewValues(field));
   }
   const std::size_t rows = columns.empty() ? 0 : columns.front().size();
   std::vector<Variant> values(columns.size());
@@ -17,9 +20,9 @@ TdxLookupListCopy::TdxLookupListCopy(TDataSet* List)
     dataSet_->AddRow(values);
   }
   dataSet_->Open();
-  // Changes made in the drop-down would reach the copy only, never the table.
+  // A change made through the list would reach the copy only, never the dataset.
   dataSet_->SetReadOnly(true);
   source_->SetDataSet(dataSet_.get());
 }
 
-TdxLookupListCopy::~TdxLookupListCopy() { source_->SetDataSet(nullptr); }
+TdxDataSetCopy::~TdxDataSetCopy() { source_->SetDataSet(nullptr); }
