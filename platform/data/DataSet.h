@@ -467,6 +467,8 @@ class TDataSet : public TComponent {
   bool defaultFields_ = false;
   bool streamedActive_ = false;
   bool internalOpenComplete_ = false;
+  // PeekRecord is working out the calculated and lookup fields of the record it found.
+  bool peeking_ = false;
 
   TFields fields_;
   std::unique_ptr<TFieldDefs> fieldDefs_;

@@ -173,7 +173,15 @@ bool TDataSet::PeekRecord(const String& KeyFields, const Variant& KeyValues, con
   if (pos < 0) return false;
   TRecordId row = View()[pos];
   std::vector<Variant> calc;
-  GetCalcFields(calc, row, nullptr);
+  // A lookup field into its own dataset reads the found record's lookup fields in turn, and those
+  // their parents' without end over a loop in the data (a record its own parent): a record read
+  // from within such a read shows its data fields only.
+  if (peeking_) {
+    calc.assign(static_cast<std::size_t>(calcSlots_), Null());
+  } else {
+    TValueScope<bool> peeking(peeking_, true);
+    GetCalcFields(calc, row, nullptr);
+  }
   // The fields read the found record through the calculation state, which sends the links nothing.
   TRecordRef saved = temp_;
   TDataSetState old = SetTempState(dsCalcFields);

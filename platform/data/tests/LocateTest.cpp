@@ -137,6 +137,40 @@ TEST(Locate, PeekRecordReadsAnotherRecordWhileOneIsEdited) {
   EXPECT_EQ(f.ds->Lookup(u"ID", 2, u"SECNAME"), Variant(S("Игорь")));
 }
 
+TEST(Locate, LookupFieldIntoItsOwnDataSetOverALoopInTheData) {
+  TComponent owner(nullptr);
+  auto* ds = new TMemoryDataSet(&owner);
+  for (const char16_t* name : {u"ID", u"PARENT_ID"}) {
+    auto* field = new TIntegerField(&owner);
+    field->SetFieldName(name);
+    field->SetDataSet(ds);
+  }
+  auto* name = new TStringField(&owner);
+  name->SetFieldName(u"NAME");
+  name->SetDataSet(ds);
+  auto* parent = new TStringField(&owner);
+  parent->SetFieldName(u"PARENT");
+  parent->SetFieldKind(fkLookup);
+  parent->SetKeyFields(u"PARENT_ID");
+  parent->SetLookupDataSet(ds);
+  parent->SetLookupKeyFields(u"ID");
+  parent->SetLookupResultField(u"NAME");
+  parent->SetDataSet(ds);
+  ds->AddFieldDef(u"ID", ftInteger);
+  ds->AddFieldDef(u"PARENT_ID", ftInteger);
+  ds->AddFieldDef(u"NAME", ftString, 20);
+  // Root is its own parent; A and B are each other's.
+  ds->AddRow({1, 1, S("Root")});
+  ds->AddRow({2, 3, S("A")});
+  ds->AddRow({3, 2, S("B")});
+  ds->AddRow({4, 1, S("Leaf")});
+  ds->Open();
+  std::string parents;
+  for (ds->First(); !ds->Eof(); ds->Next()) parents += StringToUtf8(parent->AsString()) + " ";
+  EXPECT_EQ("Root B A Root ", parents);
+  EXPECT_EQ(Variant(S("Root")), ds->Lookup(u"ID", 4, u"PARENT"));
+}
+
 TEST(Locate, FieldValuesWithVariantArrays) {
   LocateFixture f;
   EXPECT_EQ(f.ds->FieldValues(u"SECNAME"), Variant(S("Иван")));
