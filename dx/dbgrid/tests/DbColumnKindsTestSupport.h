@@ -106,8 +106,8 @@ class DxDBColumnKindsKeysTest : public DxDBColumnKindsTest {
 };
 
 // A grid over STAFF whose category KATNAME is a lookup field into KAT (by M_KATID), shown in a
-// lookup column after an ID column. The test makes both tables first.
-class DxDBLookupGridTest : public DxDBColumnKindsTest {
+// lookup column after an ID column, driven by keys. The test makes both tables first.
+class DxDBLookupGridTest : public DxDBColumnKindsKeysTest {
  protected:
   // KatSql selects M_KATID and NAME from KAT in the order the lookup rows are to have.
   TdxDBGridLookupColumn* MakeLookupGrid(const char* KatSql) {
@@ -116,15 +116,29 @@ class DxDBLookupGridTest : public DxDBColumnKindsTest {
     kinds = Query("SELECT * FROM STAFF ORDER BY ID");
     kinds->FieldDefs()->Update();
     for (const char16_t* n : {u"ID", u"M_KATID"}) kinds->FieldDefs()->Find(n)->CreateField(&owner_, kinds);
-    kat = new TWideStringField(&owner_);
-    kat->SetFieldName(u"KATNAME");
-    kat->SetFieldKind(fkLookup);
-    kat->SetSize(50);
-    kat->SetKeyFields(u"M_KATID");
-    kat->SetLookupDataSet(kats);
-    kat->SetLookupKeyFields(u"M_KATID");
-    kat->SetLookupResultField(u"NAME");
-    kat->SetDataSet(kinds);
+    kat = AddLookupField(u"KATNAME", u"M_KATID", kats, u"M_KATID");
+    return MakeGridWithLookupColumn(u"KATNAME");
+  }
+
+  // A lookup field Name of kinds (closed) showing the NAME of the LookupDataSet record whose
+  // LookupKey holds the value of KeyField.
+  TWideStringField* AddLookupField(const char16_t* Name, const char16_t* KeyField, TDataSet* LookupDataSet,
+                                   const char16_t* LookupKey) {
+    auto* field = new TWideStringField(&owner_);
+    field->SetFieldName(Name);
+    field->SetFieldKind(fkLookup);
+    field->SetSize(50);
+    field->SetKeyFields(KeyField);
+    field->SetLookupDataSet(LookupDataSet);
+    field->SetLookupKeyFields(LookupKey);
+    field->SetLookupResultField(u"NAME");
+    field->SetDataSet(kinds);
+    return field;
+  }
+
+  // Opens kinds and shows it in a grid of all records keyed by ID: an ID column, then a lookup
+  // column of the field Name.
+  TdxDBGridLookupColumn* MakeGridWithLookupColumn(const char16_t* Name) {
     kinds->Open();
     grid = new TdxDBGrid(NewShownForm());
     grid->SetParent(static_cast<TWinControl*>(grid->Owner()));
@@ -133,7 +147,7 @@ class DxDBLookupGridTest : public DxDBColumnKindsTest {
     grid->CreateColumnEx(TdxDBGridColumn::StaticClass(), grid)->SetFieldName(u"ID");
     auto* column =
         static_cast<TdxDBGridLookupColumn*>(grid->CreateColumnEx(TdxDBGridLookupColumn::StaticClass(), grid));
-    column->SetFieldName(u"KATNAME");
+    column->SetFieldName(Name);
     grid->SetKeyField(u"ID");
     grid->SetDataSource(SourceOf(kinds));
     Pump();

@@ -19,14 +19,6 @@ class DxDBGridLookupCellKeysTest : public DxDBLookupGridTest {
         "INSERT INTO STAFF VALUES (1, 2), (2, 1), (3, 3);");
     column = MakeLookupGrid("SELECT M_KATID, NAME FROM KAT ORDER BY M_KATID");
   }
-  void TearDown() override {
-    ResetInputState();
-    DxDBLookupGridTest::TearDown();
-  }
-  static void Press(UINT Vk, UINT Modifiers = 0) {
-    SimulateKeyPress(Vk, Modifiers);
-    Pump();
-  }
   void FocusCategoryOfRow(int Row) {
     grid->SetFocusedNode(grid->GetAbsoluteNode(Row), 1, true);
     grid->SetFocus();

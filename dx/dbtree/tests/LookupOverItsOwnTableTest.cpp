@@ -90,6 +90,9 @@ TEST_F(LookupOverItsOwnTableTest, EachRecordShownNamesItsParentInEachStyle) {
 TEST_F(LookupOverItsOwnTableTest, ChosenParentGoesIntoTheEditedRecordOnly) {
   OpenOnMid();
   ChooseOther();
+  // Leaving the box writes nothing more.
+  Key(VK_TAB);
+  ASSERT_FALSE(box->Focused());
   // Mid is still the record, in edit, holding the chosen parent; nothing is stored yet.
   EXPECT_EQ(2, CurrentId());
   EXPECT_TRUE(Editing());
