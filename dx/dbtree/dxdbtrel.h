@@ -285,7 +285,8 @@ class TCustomdxLookupTreeView : public TCustomdxVTreeViewEdit {
   // The records the drop-down shows: the list's own source, unless a descendant gives a copy.
   virtual TDataSource* PopupListSource() { return ListSource(); }
   // The field of the record chosen in the drop-down that stands for a bound list field: the list
-  // field itself, or the same-named field of the copy the drop-down shows.
+  // field itself, or the same-named field of the copy the drop-down shows ("Field '%s' not found"
+  // when the copy has none).
   TField* ChosenField(TField* ListField) const;
   TDataSet* ListDataSet() const { return listLink_->DataSet(); }
   bool ListActive() const { return listLink_->Active(); }

@@ -95,7 +95,8 @@ void TCustomdxLookupTreeView::CloseUp(bool Accept) {
 TField* TCustomdxLookupTreeView::ChosenField(TField* ListField) const {
   TDataSet* shown = popup_->DataSet();
   if (!ListField || !shown || shown == ListField->DataSet()) return ListField;
-  return shown->FindField(ListField->FieldName());
+  // A field the copy lacks (a calculated one) is refused by name rather than read as empty.
+  return shown->FieldByName(ListField->FieldName());
 }
 
 void TCustomdxLookupTreeView::AcceptSelection() {

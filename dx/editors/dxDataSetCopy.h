@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/classes/WeakComponent.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/MemoryDataSet.h"
 
@@ -21,11 +22,11 @@ class TdxDataSetCopy {
   TDataSource* Source() const { return source_.get(); }
   // The copy still holds Source's records: Source has not changed them since.
   bool Holds(const TDataSet* Source) const {
-    return Source == origin_ && Source->ContentGeneration() == generation_;
+    return Source && Source == origin_.Get() && Source->ContentGeneration() == generation_;
   }
 
  private:
-  const TDataSet* origin_;
+  TWeakComponent<TDataSet> origin_;
   UInt64 generation_;
   std::unique_ptr<TMemoryDataSet> dataSet_;
   std::unique_ptr<TDataSource> source_;
