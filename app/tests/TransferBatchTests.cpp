@@ -264,6 +264,26 @@ TEST_P(ImportBatchTest, ABatchReadsOnlyItsOwnStagedRows) {
   EXPECT_LE(perRow[1], perRow[0] * 1.2) << "one batch: " << perRow[0] << " a row, six: " << perRow[1];
 }
 
+// On the server a batch's marks are written beside their staged rows: none adds an entry to each
+// of the staging rows' indexes, as an update moved to another page does.
+TEST_P(ImportBatchTest, TheMarksAreWrittenBesideTheirStagedRows) {
+  if (!OnServer()) GTEST_SKIP() << "the server's pages";
+  const auto updates = [this] {
+    Scalar("select pg_stat_force_next_flush()");
+    Scalar("select pg_stat_clear_snapshot()");
+    return std::make_pair(std::stol(Scalar("select n_tup_upd from pg_stat_user_tables where relname = 'buffer'")),
+                          std::stol(Scalar("select n_tup_hot_upd from pg_stat_user_tables where relname = 'buffer'")));
+  };
+  const int rows = 2 * static_cast<int>(TImportBatch::kRows);
+  StageCourses(rows);
+  const auto before = updates();
+  Import();
+  ASSERT_EQ(Staged("NOTE"), Notes(rows, rows));
+  const auto after = updates();
+  EXPECT_EQ(after.first - before.first, rows) << "one mark a row";
+  EXPECT_EQ(after.second - before.second, rows) << "marks written beside their rows, no index touched";
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, ImportBatchTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return info.param ? "OnTheServer" : "OnSqlite";
