@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/DataModule.h"
+#include "app/JsonText.h"
 #include "db/Schema.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/NumberText.h"
@@ -50,29 +51,6 @@ const std::vector<String>& StagedColumns() {
 }
 
 Variant NullWhenEmpty(const String& Text) { return Text.empty() ? Null() : Variant(Text); }
-
-// The texts as a JSON array of strings.
-String JsonTexts(const std::vector<String>& Texts) {
-  String json = u"[";
-  for (const String& text : Texts) {
-    json += json.size() > 1 ? u",\"" : u"\"";
-    for (const char16_t c : text) {
-      if (c == u'"' || c == u'\\') {
-        json += u'\\';
-        json += c;
-      } else if (c < 0x20) {
-        static const char16_t* const kHex = u"0123456789abcdef";
-        json += u"\\u00";
-        json += kHex[c >> 4];
-        json += kHex[c & 15];
-      } else {
-        json += c;
-      }
-    }
-    json += u'"';
-  }
-  return json + u"]";
-}
 
 // The server: the texts as one parameter, numbered as it reads them. A statement of literals would
 // be planned term by term, the date functions run on each literal while it is planned: about 2 ms

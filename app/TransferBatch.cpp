@@ -5,6 +5,8 @@
 
 #include "app/DataModule.h"
 #include "app/ImportMatch.h"
+#include "app/JsonText.h"
+#include "platform/ado/PgDateText.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -96,33 +98,84 @@ void TImportBatch::ReadRows(const String& UserName, int FirstN, size_t Rows) {
 }
 
 // The first card each row's names and birth date find as written, as the window's lookup takes it,
-// and whether the row's training record is stored already, in one statement a row.
+// and whether the row's training record is stored already. On the server the rows whose three names
+// are given go together in one statement; the others, and every row on SQLite, one statement a row.
 void TImportBatch::FindPeople(TImportRun& Run) {
+  const bool server = Connection().Dialect() == u"PostgreSQL";
+  std::vector<TRow*> together;
   for (TRow& row : rows_) {
     if (!row.DepKey) continue;
-    TNamedValues values{{u"FSTNAME", Variant(row.Surname)},
-                        {u"SECNAME", Variant(row.FirstName)},
-                        {u"LASTNAME", Variant(row.Patronymic)},
-                        {u"BIRTHDATE", VarFromDateTime(row.BirthDate)},
-                        {u"M_COLLAGEID", Variant(collageKey_)},
-                        {u"M_KATEDUID", Variant(*row.KatEduKey)},
-                        {u"DATEFINISH", VarFromDateTime(row.Finish)}};
-    TDbStatement& found = Run.Run(
-        u" select O_PEOPLEID, (select count(*) from O_EDU where O_EDU.O_PEOPLEID = O_PEOPLE.O_PEOPLEID  and "
-        u"M_COLLAGEID = :M_COLLAGEID and M_KATEDUID = :M_KATEDUID  and " +
-            EduFinishWhere(row.Finish != 0) + u") from O_PEOPLE  where " +
-            PersonWhere(false, row.Surname, row.FirstName, row.Patronymic, row.BirthDate),
-        values);
-    bool stored = false;
-    // Read to the end, so that the statement holds nothing open.
-    while (found.Next())
-      if (!row.PeopleKey && !found.IsNull(0)) {
-        row.PeopleKey = static_cast<int>(found.AsInt64(0));
-        stored = found.AsInt64(1) != 0;
-      }
-    // A record met again in the batch is as the database held it before the batch.
-    if (row.PeopleKey) stored_.emplace(TRecordKey{*row.PeopleKey, *row.KatEduKey, row.Finish}, stored);
+    if (server && !row.Surname.empty() && !row.FirstName.empty() && !row.Patronymic.empty())
+      together.push_back(&row);
+    else
+      FindPerson(row, Run);
   }
+  if (!together.empty()) FindPeopleTogether(together, Run);
+}
+
+void TImportBatch::FindPerson(TRow& Row, TImportRun& Run) {
+  TNamedValues values{{u"FSTNAME", Variant(Row.Surname)},
+                      {u"SECNAME", Variant(Row.FirstName)},
+                      {u"LASTNAME", Variant(Row.Patronymic)},
+                      {u"BIRTHDATE", VarFromDateTime(Row.BirthDate)},
+                      {u"M_COLLAGEID", Variant(collageKey_)},
+                      {u"M_KATEDUID", Variant(*Row.KatEduKey)},
+                      {u"DATEFINISH", VarFromDateTime(Row.Finish)}};
+  TDbStatement& found = Run.Run(
+      u" select O_PEOPLEID, (select count(*) from O_EDU where O_EDU.O_PEOPLEID = O_PEOPLE.O_PEOPLEID  and "
+      u"M_COLLAGEID = :M_COLLAGEID and M_KATEDUID = :M_KATEDUID  and " +
+          EduFinishWhere(Row.Finish != 0) + u") from O_PEOPLE  where " +
+          PersonWhere(false, Row.Surname, Row.FirstName, Row.Patronymic, Row.BirthDate),
+      values);
+  bool stored = false;
+  // Read to the end, so that the statement holds nothing open.
+  while (found.Next())
+    if (!Row.PeopleKey && !found.IsNull(0)) {
+      Row.PeopleKey = static_cast<int>(found.AsInt64(0));
+      stored = found.AsInt64(1) != 0;
+    }
+  NoteStored(Row, stored);
+}
+
+// The server's text equality (server_key, as the driver writes "=" with a text column) and the
+// same day-0 rules as PersonWhere and EduFinishWhere, each row's texts and dates in one JSON
+// parameter (a missing date as null); the name index finds each row's first card.
+void TImportBatch::FindPeopleTogether(const std::vector<TRow*>& Rows, TImportRun& Run) {
+  const auto date = [](TDateTime Value) {
+    return Value == 0 ? String(u"null") : JsonQuoted(Utf8ToString(PgDateParamText(Value)));
+  };
+  String json = u"[";
+  for (size_t i = 0; i < Rows.size(); ++i) {
+    const TRow& row = *Rows[i];
+    json += (i ? u",{\"i\":" : u"{\"i\":") + Suffix(i) + u",\"f\":" + JsonQuoted(row.Surname) +
+            u",\"s\":" + JsonQuoted(row.FirstName) + u",\"l\":" + JsonQuoted(row.Patronymic) +
+            u",\"b\":" + date(row.BirthDate) + u",\"k\":" + IntToStr(*row.KatEduKey) + u",\"d\":" +
+            date(row.Finish) + u"}";
+  }
+  json += u"]";
+  TDbStatement& found = Run.Run(
+      u" select t.i, p.O_PEOPLEID, (select count(*) from O_EDU e where e.O_PEOPLEID = p.O_PEOPLEID "
+      u" and e.M_COLLAGEID = :M_COLLAGEID and e.M_KATEDUID = t.k "
+      u" and (e.DATEFINISH = t.d or (t.d is null and (e.DATEFINISH is null or e.DATEFINISH = :NODATE)))) "
+      u"from json_to_recordset(CAST(:ROWS AS json)) "
+      u" as t(i integer, f citext, s citext, l citext, b timestamp, k integer, d timestamp) "
+      u"cross join lateral (select O_PEOPLE.O_PEOPLEID from O_PEOPLE "
+      u" where server_key(O_PEOPLE.FSTNAME) = server_key(t.f) and server_key(O_PEOPLE.SECNAME) = server_key(t.s) "
+      u" and server_key(O_PEOPLE.LASTNAME) = server_key(t.l) and (O_PEOPLE.BIRTHDATE = t.b "
+      u" or (t.b is null and (O_PEOPLE.BIRTHDATE is null or O_PEOPLE.BIRTHDATE = :NODATE))) limit 1) p ",
+      {{u"ROWS", Variant(json)}, {u"M_COLLAGEID", Variant(collageKey_)}, {u"NODATE", VarFromDateTime(0)}});
+  std::vector<bool> stored(Rows.size());
+  while (found.Next()) {
+    const size_t i = static_cast<size_t>(found.AsInt64(0));
+    Rows.at(i)->PeopleKey = static_cast<int>(found.AsInt64(1));
+    stored[i] = found.AsInt64(2) != 0;
+  }
+  for (size_t i = 0; i < Rows.size(); ++i) NoteStored(*Rows[i], stored[i]);
+}
+
+// A record met again in the batch is as the database held it before the batch.
+void TImportBatch::NoteStored(const TRow& Row, bool Stored) {
+  if (Row.PeopleKey) stored_.emplace(TRecordKey{*Row.PeopleKey, *Row.KatEduKey, Row.Finish}, Stored);
 }
 
 TImportBatch::TAdded TImportBatch::Add(int N) {

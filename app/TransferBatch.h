@@ -2,8 +2,8 @@
 // training records and the marks of its rows are one transaction, so an import stopped between
 // rows or killed leaves whole batches stored and the rest unmarked for "Продолжить". The batch's
 // rows are read in one statement, their people and the records already stored by one statement
-// a row, prepared once for the run; the records go in by the connection's bulk path and the marks in one
-// statement a mark.
+// for the batch on the server (one a row on SQLite, and for a row missing a name), prepared once for
+// the run; the records go in by the connection's bulk path and the marks in one statement a mark.
 #pragma once
 
 #include <map>
@@ -74,6 +74,9 @@ class TImportBatch {
 
   void ReadRows(const String& UserName, int FirstN, size_t Rows);
   void FindPeople(TImportRun& Run);
+  void FindPerson(TRow& Row, TImportRun& Run);
+  void FindPeopleTogether(const std::vector<TRow*>& Rows, TImportRun& Run);
+  void NoteStored(const TRow& Row, bool Stored);
   // The taken rows' records in the fewest statements; throws when the database refuses one.
   void StoreTogether(int& Stored, int& Matched);
   // Each taken row's record alone, as the window stores one, a refused one marked "X".

@@ -621,6 +621,18 @@ std::string PostgresComputingView(const TSchemaTable& t) {
   return "CREATE VIEW " + Lower(t.Name) + " AS SELECT " + columns + " FROM " + PostgresStoredTable(t) + ";\n";
 }
 
+namespace {
+
+// The staging rows are written twice: staged, then marked by the import. Room left on each page lets
+// the mark go beside its row (a heap-only update), without a new entry in each of the table's indexes.
+constexpr const char* kBufferStorage = "fillfactor=50";
+
+std::string PostgresStorage(const TSchemaTable& t) {
+  return std::string(t.Name) == "BUFFER" ? std::string(" WITH (") + kBufferStorage + ")" : std::string();
+}
+
+}  // namespace
+
 String PostgresSchemaScript() {
   std::string sql = std::string(kPostgresFunctions) + kPostgresTimeOfText + kPostgresConvToDate + kPostgresFunctionsAfterDates;
   for (auto& t : SchemaTables()) {
@@ -629,7 +641,7 @@ String PostgresSchemaScript() {
       std::string column = PostgresColumn(t, c);
       if (c.Type != T::Age) columns += (columns.empty() ? "  " : ",\n  ") + column;
     }
-    sql += "CREATE TABLE " + PostgresStoredTable(t) + " (\n" + columns + "\n);\n";
+    sql += "CREATE TABLE " + PostgresStoredTable(t) + " (\n" + columns + "\n)" + PostgresStorage(t) + ";\n";
     if (HasComputedColumns(t)) sql += PostgresComputingView(t);
   }
   sql += Indexes(true);
@@ -839,6 +851,15 @@ String OutdatedPostgresFunctionsScript(TDbConnection& c) {
   String script;
   for (const TServerFunction& f : OutdatedPostgresFunctions(c)) script += Utf8ToString(f.Made);
   return script;
+}
+
+String OutdatedPostgresStorageScript(TDbConnection& c) {
+  auto st = c.Prepare(u"select array_to_string(reloptions, ',') from pg_class where oid = to_regclass('buffer')");
+  st->Execute();
+  const bool kept = st->Next() && !st->IsNull(0) && st->AsString(0) == Utf8ToString(kBufferStorage);
+  while (st->Next()) {
+  }
+  return kept ? String() : Utf8ToString(std::string("ALTER TABLE buffer SET (") + kBufferStorage + ");\n");
 }
 
 std::vector<String> OutdatedPostgresObjects(TDbConnection& c) {

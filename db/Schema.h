@@ -77,6 +77,9 @@ String MissingSqliteIndexesScript(TDbConnection& connection);
 String MissingPostgresIndexesScript(TDbConnection& connection);
 // The statements that make anew the server functions whose body differs from this version's.
 String OutdatedPostgresFunctionsScript(TDbConnection& connection);
+// The statement that gives the staging rows' table this version's room on its pages (a database made
+// earlier has none: it works, its import's marks cost more); empty when it has it.
+String OutdatedPostgresStorageScript(TDbConnection& connection);
 // What the program's database on a PostgreSQL server lacks of this version's schema, as the two
 // above find it: the names of the missing indexes and of the outdated functions ("convtodate()");
 // empty when it is of this version.

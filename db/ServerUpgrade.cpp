@@ -21,7 +21,8 @@ TUpgradeDatabase UpgradeServerDatabase(const TDbConnectParams& admin) {
   try {
     // No course comes in between the look for doubles and the key.
     db->ExecuteScript(u"LOCK TABLE o_edu IN SHARE MODE");
-    const String script = MissingPostgresIndexesScript(*db) + OutdatedPostgresFunctionsScript(*db);
+    const String script =
+        MissingPostgresIndexesScript(*db) + OutdatedPostgresFunctionsScript(*db) + OutdatedPostgresStorageScript(*db);
     if (script.empty()) {
       db->Rollback();
       return result;

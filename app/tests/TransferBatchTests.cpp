@@ -120,6 +120,50 @@ TEST_P(ImportBatchTest, ABatchStoresEachRowAsTheRowByRowImportDid) {
   EXPECT_EQ(StoredCourses(), "4/3");
 }
 
+// A batch finds each row's card by the rules of the window's own lookup: the names by the database's
+// text equality (case does not count), a missing birth date as the card's missing one or day 0, a
+// birth date given only as the same date; a row that finds no card is left to the window, which asks.
+TEST_P(ImportBatchTest, ABatchFindsEachRowsCardAsTheWindowsLookupDoes) {
+  const int noBirth = AddPerson("Безднев", "Иван", "Петрович", EncodeDate(1970, 1, 1), 1, "");
+  Exec("update O_PEOPLE set BIRTHDATE = null where O_PEOPLEID = " + std::to_string(noBirth));
+  const int dayZero = AddPerson("Нулев", "Пётр", "Ильич", 0, 1, "");
+  AddPerson("Тестов", "Тест", "Тестович", EncodeDate(1980, 5, 18), 1, "");
+  const auto row = [this](const char* Surname, const char* FirstName, const char* Patronymic, const char* Birth,
+                          const char* Finish) {
+    std::vector<std::string> r = KnownPersonRow("Курсы", "Администрация района", Finish);
+    r[0] = Surname;
+    r[1] = FirstName;
+    r[2] = Patronymic;
+    r[4] = Birth;
+    return r;
+  };
+  StageCourses(1);  // the known person's course ending on 01.01.2030, stored before
+  Import();
+  StageRows({row("тестов", "ТЕСТ", "тестович", "17.05.1980", "01.01.2030"),
+             row("Тестов", "Тест", "Тестович", "17.05.1980", "02.01.2030"),
+             row("Безднев", "Иван", "Петрович", "", "03.01.2030"), row("Нулев", "Пётр", "Ильич", "", "04.01.2030"),
+             row("Безднев", "Иван", "Петрович", "01.01.1970", "05.01.2030")});
+  const int collage = std::stoi(Scalar("select M_COLLAGEID from M_COLLAGE where NAME = 'Академия госслужбы'"));
+  TImportRun run;
+  std::vector<TImportBatch::TAdded> added;
+  int stored = 0, matched = 0;
+  {
+    TImportBatch batch(collage, DataModule2->UserName, 1, 5, run);
+    for (int n = 1; n <= 5; ++n) added.push_back(batch.Add(n));
+    batch.Commit(stored, matched);
+  }
+  using A = TImportBatch::TAdded;
+  EXPECT_EQ(added, (std::vector<A>{A::Taken, A::Taken, A::Taken, A::Taken, A::Unknown}))
+      << "the last row's card has no birth date: the window asks";
+  EXPECT_EQ(stored, 3);
+  EXPECT_EQ(matched, 1) << "the course stored before";
+  EXPECT_EQ(Staged("NOTE"), (std::vector<std::string>{"OK", "OK", "OK", "OK", "~"}));
+  EXPECT_EQ(Rows("select O_PEOPLEID from O_EDU where M_KATEDUID = (select M_KATEDUID from M_KATEDU where "
+                 "M_KATEDUNAME = 'Курсы') order by DATEFINISH"),
+            (std::vector<std::string>{std::to_string(personKey), std::to_string(personKey), std::to_string(noBirth),
+                                      std::to_string(dayZero)}));
+}
+
 // Another clerk stores some of the same courses, undated among them, while this import runs (its
 // batch read, not yet stored): each course is stored once, and every row is marked "OK". On the
 // server the other's courses are committed first and met; SQLite lets no other writer in while a
@@ -218,6 +262,26 @@ TEST_P(ImportBatchTest, ABatchReadsOnlyItsOwnStagedRows) {
   }
   EXPECT_GT(perRow[0], 0);
   EXPECT_LE(perRow[1], perRow[0] * 1.2) << "one batch: " << perRow[0] << " a row, six: " << perRow[1];
+}
+
+// On the server a batch's marks are written beside their staged rows: none adds an entry to each
+// of the staging rows' indexes, as an update moved to another page does.
+TEST_P(ImportBatchTest, TheMarksAreWrittenBesideTheirStagedRows) {
+  if (!OnServer()) GTEST_SKIP() << "the server's pages";
+  const auto updates = [this] {
+    Scalar("select pg_stat_force_next_flush()");
+    Scalar("select pg_stat_clear_snapshot()");
+    return std::make_pair(std::stol(Scalar("select n_tup_upd from pg_stat_user_tables where relname = 'buffer'")),
+                          std::stol(Scalar("select n_tup_hot_upd from pg_stat_user_tables where relname = 'buffer'")));
+  };
+  const int rows = 2 * static_cast<int>(TImportBatch::kRows);
+  StageCourses(rows);
+  const auto before = updates();
+  Import();
+  ASSERT_EQ(Staged("NOTE"), Notes(rows, rows));
+  const auto after = updates();
+  EXPECT_EQ(after.first - before.first, rows) << "one mark a row";
+  EXPECT_EQ(after.second - before.second, rows) << "marks written beside their rows, no index touched";
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, ImportBatchTest, ::testing::Values(false, true),

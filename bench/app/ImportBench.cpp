@@ -56,5 +56,10 @@ void BM_ImportKnownRowsStagedByStatement(benchmark::State& state) {
 
 BENCHMARK(BM_ReadingTheWorkbooksCellsAsText)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ImportReadIntoTheBuffer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ImportKnownRowsMatchedAndStored)->Arg(2000)->Arg(kImportRows)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ImportKnownRowsMatchedAndStored)
+    ->Arg(2000)
+    ->Arg(kImportRows)
+    ->Arg(2 * kImportRows)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 BENCHMARK(BM_ImportKnownRowsStagedByStatement)->Apply(StagedByStatementSizes);

@@ -14,6 +14,7 @@
 #include "bench/app/ImportBook.h"
 #include "bench/app/MainWindowBench.h"
 #include "bench/app/PrintListBench.h"
+#include "bench/app/ServerImportFloor.h"
 
 void RegisterAppModules();
 
@@ -151,6 +152,22 @@ void BM_ServerImportKnownRowsStagedByStatement(benchmark::State& state) {
   if (ServerWindow(state)) MeasureImportOfKnownRows(state, StageKnownRowsByStatement);
 }
 
+// The floor of the import's store: the same training records loaded by psql's `\copy` into the same
+// table on a warm session, by psql's own timing; rows_per_s as the import's.
+void BM_ServerPsqlCopyImportRecords(benchmark::State& state) {
+  if (!ServerWindow(state)) return;
+  const int rows = static_cast<int>(state.range(0));
+  const std::vector<double> ms =
+      PsqlCopyImportRecordsMs(*ServerPeople(state), rows, static_cast<int>(state.max_iterations));
+  if (ms.empty()) {
+    state.SkipWithError("psql gave no times for its \\copy");
+    return;
+  }
+  size_t run = 0;
+  for (auto _ : state) state.SetIterationTime(ms[run++] / 1e3);
+  state.counters["rows_per_s"] = benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ServerPsqlCopyListColumnsInListOrder)
@@ -167,8 +184,15 @@ BENCHMARK(BM_ServerCopyPrintListRows)->Unit(benchmark::kMillisecond)->UseRealTim
 BENCHMARK(BM_ServerImportReadIntoTheBuffer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ServerImportKnownRowsMatchedAndStored)
     ->Arg(kImportRows)
+    ->Arg(2 * kImportRows)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(2);
 BENCHMARK(BM_ServerImportKnownRowsStagedByStatement)->Apply(StagedByStatementSizes);
+BENCHMARK(BM_ServerPsqlCopyImportRecords)
+    ->Arg(kImportRows)
+    ->Arg(2 * kImportRows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 BENCHMARK(BM_ServerFilterRemovalToPaintedList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);

@@ -7,9 +7,12 @@ its first run, the SQLite demo database of a million people, the data-link file 
 workbook of the database's first <rows> people with known names (`bench-import-known-<rows>.xls`).
 Then, per run, starts `./trenvik` there on a virtual X server of its own, logs in with Enter,
 opens "Прием данных", reads that workbook from the `Transfer` folder through the file dialog and
-clicks "Импортировать". The time runs from the click to the last staged row marked "OK" in the
-database (polled every 20 ms); the program's CPU time is read from /proc over the same span. The
-training records a run stored are taken out after it.
+clicks "Импортировать". Each time runs to the program's last repaint, as the user meets it: the read
+from the file's Enter to the staged rows shown, the import from the click to its report shown. Once
+the database holds every row staged (or every row marked "OK"; polled every 100 ms), the end is when
+the program last used the processor before it stayed idle for 0.3 s (its CPU time read from /proc
+every 10 ms). The program's CPU time is read over the same spans. The training records a run stored
+are taken out after it.
 
 Where the folder's `Trenvik.udl` names a PostgreSQL server, `--bench` is `bench_app_server` and the
 floor its BM_ServerImportKnownRowsMatchedAndStored/<rows> (the same store without windows on the
@@ -142,7 +145,18 @@ def wait_until(condition, seconds, what):
     while not condition():
         if time.monotonic() > deadline:
             raise RuntimeError("timed out waiting for " + what)
-        time.sleep(0.02)
+        time.sleep(0.1)
+
+
+def last_busy(pid, quiet=0.3):
+    """When the program last used the processor, once it has stayed idle for `quiet` seconds: its last repaint."""
+    cpu, changed = cpu_seconds(pid), time.monotonic()
+    while time.monotonic() - changed < quiet:
+        time.sleep(0.01)
+        now = cpu_seconds(pid)
+        if now != cpu:
+            cpu, changed = now, time.monotonic()
+    return changed
 
 
 def one_import(folder, screen, book, rows, login, password):
@@ -163,17 +177,21 @@ def one_import(folder, screen, book, rows, login, password):
         time.sleep(2)
         screen.click(*FILE_NAME_BOX)
         screen.type_text(book)
+        read_cpu = cpu_seconds(program.pid)
+        read_started = time.monotonic()
         screen.press_enter()
         staged = "select count(*) from BUFFER where NOTE is null"
         wait_until(lambda: db.value(staged) == rows, 120, "the workbook's rows staged")
-        time.sleep(2)  # the staged rows shown
+        read_wall = last_busy(program.pid) - read_started
+        read_cpu = cpu_seconds(program.pid) - read_cpu
+        time.sleep(1)
         cpu_before = cpu_seconds(program.pid)
         started = time.monotonic()
         screen.click(*IMPORT_BUTTON)
         wait_until(lambda: db.value("select count(*) from BUFFER where NOTE = 'OK'") == rows, 600, "the rows stored")
-        wall = time.monotonic() - started
+        wall = last_busy(program.pid) - started
         cpu = cpu_seconds(program.pid) - cpu_before
-        return wall, cpu
+        return wall, cpu, read_wall, read_cpu
     finally:
         stop_program(program)
         db.execute(f"delete from O_EDU where O_EDUID > {last_record}")
@@ -202,7 +220,9 @@ def main():
     screen = VirtualScreen(args.display)
     try:
         for n in range(args.runs):
-            wall, cpu = one_import(args.folder, screen, book, args.rows, args.login, password)
+            wall, cpu, read_wall, read_cpu = one_import(args.folder, screen, book, args.rows, args.login, password)
+            print(f"run {n + 1}: the workbook's {args.rows} rows read and shown in {read_wall:.2f} s wall, "
+                  f"{read_cpu:.2f} s CPU: {args.rows / read_wall:.0f} rows/s", flush=True)
             print(f"run {n + 1}: {args.rows} rows stored through the windows in {wall:.2f} s wall, {cpu:.2f} s CPU: "
                   f"{args.rows / wall:.0f} rows/s ({args.rows / wall / floor:.2f} times the floor); load "
                   f"{os.getloadavg()[0]:.1f}", flush=True)

@@ -359,6 +359,25 @@ TEST_F(PgServerDatabaseTool, AnEarlierDatabaseGetsTheIndexesOfEachLoginsOwnRows)
   EXPECT_EQ(plan.find("Seq Scan"), std::string::npos) << plan;
 }
 
+// The staging rows' pages keep room for the import's marks, in a new database and, by the upgrade,
+// in one made before (which works without it); a second upgrade finds nothing to do.
+TEST_F(PgServerDatabaseTool, AnEarlierDatabaseGetsRoomBesideItsStagingRowsForTheirMarks) {
+  TDbConnectParams admin = Admin("earlier_buffer_pages");
+  CreateServerDatabase(admin, {}, nullptr);
+  auto db = Connect(admin);
+  const String options = u"select array_to_string(reloptions, ',') from pg_class where relname = 'buffer'";
+  EXPECT_EQ(Rows(*db, options), "fillfactor=50");
+  db->ExecuteScript(u"ALTER TABLE buffer RESET (fillfactor)");
+  EXPECT_EQ(StringToUtf8(OutdatedServerDatabase(*db, u"Provider=PostgreSQL")), "") << "the program still runs";
+
+  TUpgradeDatabase result = UpgradeServerDatabase(admin);
+  EXPECT_TRUE(result.Upgraded) << StringToUtf8(result.Problem);
+  EXPECT_EQ(Rows(*db, options), "fillfactor=50");
+  result = UpgradeServerDatabase(admin);
+  EXPECT_FALSE(result.Upgraded);
+  EXPECT_EQ(StringToUtf8(result.Problem), "");
+}
+
 // A database made with an earlier reading of date texts gets this version's, whichever of the two
 // functions that read them is earlier; a second upgrade finds nothing to do.
 TEST_F(PgServerDatabaseTool, AnEarlierDatabaseGetsThisVersionsReadingOfDateTexts) {
