@@ -112,7 +112,6 @@ void TPgSession::Resume() {
 
 void TPgSession::LogInAgain() {
   PQreset(conn_);
-  batches_ = false;  // a new socket
   if (PQstatus(conn_) != CONNECTION_OK)
     throw EADOError(u"Cannot connect to the database server: " + Trim(Utf8ToString(PQerrorMessage(conn_))));
   SetNonblocking();
@@ -124,7 +123,6 @@ void TPgSession::LogInAgain() {
 // A session the server ended while idle has said so (its last message, then the end of the
 // stream): read here, before anything is sent, the loss is known to leave nothing unknown.
 void TPgSession::NoticeIdleLoss() {
-  StopWaitingForBatches();
   for (int read = 0; read < 8 && PQstatus(conn_) == CONNECTION_OK; ++read) {
     pollfd waiting{PQsocket(conn_), POLLIN, 0};
     if (::poll(&waiting, 1, 0) <= 0 || !PQconsumeInput(conn_)) return;
@@ -170,7 +168,6 @@ void TPgSession::ThrowIfStalled() {
 
 bool TPgSession::Wait(short events) {
   if (PQstatus(conn_) == CONNECTION_BAD) return false;
-  StopWaitingForBatches();
   pollfd waiting{PQsocket(conn_), events, 0};
   for (;;) {
     const int ready = ::poll(&waiting, 1, limitMs_ > 0 ? limitMs_ : -1);
@@ -218,40 +215,9 @@ PGresult* TPgSession::Answer(int Sent) {
 int TPgSession::CopyRow(char** line) {
   for (;;) {
     const int length = PQgetCopyData(conn_, line, 1);
-    if (length != 0) {
-      if (length < 0) StopWaitingForBatches();
-      return length;
-    }
-    if ((!WaitForRows() && !Wait(POLLIN)) || !PQconsumeInput(conn_)) return -2;
+    if (length != 0) return length;
+    if (!Wait(POLLIN) || !PQconsumeInput(conn_)) return -2;
   }
-}
-
-namespace {
-
-// A batch: about what libpq reads at once. The server sends its rows 8 KB at a time, and a reader
-// woken for each piece pays a wake-up and two system calls for every hundred rows.
-constexpr int kPgRowBatchBytes = 16 << 10;
-// How long a batch is waited for before what has come is read: the last rows of a list never make one.
-constexpr int kPgRowBatchWaitMs = 1;
-
-}  // namespace
-
-bool TPgSession::WaitForRows() {
-  const int socket = PQsocket(conn_);
-  if (socket < 0 || PQstatus(conn_) == CONNECTION_BAD) return false;
-  if (!batches_) {
-    if (::setsockopt(socket, SOL_SOCKET, SO_RCVLOWAT, &kPgRowBatchBytes, sizeof kPgRowBatchBytes) != 0) return false;
-    batches_ = true;
-  }
-  pollfd waiting{socket, POLLIN, 0};
-  return ::poll(&waiting, 1, kPgRowBatchWaitMs) > 0;
-}
-
-void TPgSession::StopWaitingForBatches() {
-  if (!batches_) return;
-  batches_ = false;
-  const int one = 1;
-  if (const int socket = PQsocket(conn_); socket >= 0) ::setsockopt(socket, SOL_SOCKET, SO_RCVLOWAT, &one, sizeof one);
 }
 
 bool TPgSession::PutCopyData(const char* data, int size) {

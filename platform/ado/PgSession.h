@@ -77,12 +77,6 @@ class TPgSession {
   // Waits until the socket is ready for events; false when the connection failed or nothing came
   // within the limit (the connection is then closed, stalled_ set).
   bool Wait(short events);
-  // While the reader of a COPY's rows is ahead of the server, the socket is watched for a batch of
-  // them (SO_RCVLOWAT) rather than for every piece the server sends: true once a batch is there,
-  // false when none came within a moment (the rest is waited for by Wait, which watches for any).
-  bool WaitForRows();
-  // Watches the socket for any byte again.
-  void StopWaitingForBatches();
   // Sends what libpq holds back; false as Wait.
   bool Flush();
   // Uses the connection without blocking (again after a new login).
@@ -91,7 +85,6 @@ class TPgSession {
   PGconn* conn_;
   int limitMs_ = 0;
   bool stalled_ = false;    // the last exchange was given up: the server stopped answering
-  bool batches_ = false;    // the socket is watched for a batch of rows
   TPgExchange stalledKind_ = TPgExchange::Repeatable;
   std::function<void()> setUp_;
   unsigned login_ = 0;
