@@ -36,14 +36,16 @@ bool TCustomdxDBTreeListControl::PlanStoreFills(const TDataSet& DataSet) {
 
 void TCustomdxDBTreeListControl::FillNodeFromStore(TdxTreeListNode* Node, const TRecordStore& Store, TRecordId Row) {
   TColumnFillPlan& plan = *columnFills_;
-  DBNode(Node)->KeyValue = plan.KeyStoreColumn >= 0 ? Store.GetValue(Row, plan.KeyStoreColumn) : Null();
+  Variant& key = DBNode(Node)->KeyValue;
+  key = plan.KeyStoreColumn >= 0 ? Store.GetValue(Row, plan.KeyStoreColumn) : Null();
   plan.Unlearnt.clear();
   {
     TdxNodeStringsScope strings(this, Node);
     for (size_t i = 0; i < plan.Fills.size(); ++i) {
       const TColumnFill& fill = plan.Fills[i];
       if (fill.Kind == TColumnFillKind::ValueAlone) {
-        PutValueAlone(Node, fill, Store.GetValue(Row, fill.StoreColumn));
+        // The key's column is most often shown too: its value is read once.
+        PutValueAlone(Node, fill, fill.StoreColumn == plan.KeyStoreColumn ? key : Store.GetValue(Row, fill.StoreColumn));
         continue;
       }
       const bool isNull = Store.IsNull(Row, fill.StoreColumn);

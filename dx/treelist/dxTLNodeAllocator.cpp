@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <new>
+#include <thread>
 
 // The address sanitizer must see every node as a heap block of its own to catch a use after free.
 #if defined(__SANITIZE_ADDRESS__)
@@ -30,8 +32,22 @@ std::size_t NodeRoomSize(std::size_t Size) {
 // Sizes up to this find their pool in one look: the text blocks of nodes come in dozens of sizes.
 constexpr std::size_t kSizesLookedUp = 1024;
 
+// Every node, value room and text block of a load takes and gives back its room under this lock,
+// millions of times a load, nearly always on one thread: a flag taken by one exchange and given back
+// by a plain store costs a fraction of a mutex's calls.
+class TNodePoolsLock {
+ public:
+  void lock() {
+    while (busy_.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+  }
+  void unlock() { busy_.clear(std::memory_order_release); }
+
+ private:
+  std::atomic_flag busy_;
+};
+
 struct TNodePools {
-  std::mutex lock;
+  TNodePoolsLock lock;
   int keepers = 0;
   std::vector<std::unique_ptr<TdxNodeSizePool>> pools;
   std::array<TdxNodeSizePool*, kSizesLookedUp> bySize{};

@@ -59,6 +59,18 @@ class DxDBGridStoreLoadTest : public DbGridTest {
     });
   }
 
+  // Stored's plan reads every cell from the store, and its nodes are those of Walked, which walks
+  // the records: they are given.
+  std::vector<std::string> StoredNodesAsWalked(TdxDBGrid* Stored, TdxDBGrid* Walked) {
+    EXPECT_NE(people->StoredRecordRows(), nullptr);
+    Stored->PlanColumnFills();
+    EXPECT_TRUE(Stored->PlanStoreFills(*people));
+    Stored->ForgetColumnFills();
+    const std::vector<std::string> nodes = Nodes(Stored);
+    EXPECT_EQ(nodes, Nodes(Walked));
+    return nodes;
+  }
+
   TADOQuery* people = nullptr;
 };
 
@@ -74,20 +86,33 @@ TEST_F(DxDBGridStoreLoadTest, NodesReadFromTheStoreAreThoseOfAWalkOverTheRecords
   });
   EXPECT_EQ(handled, 7);
   EXPECT_EQ(people->RecNo(), current);
-  // The first grid's plan reads every cell from the store.
-  ASSERT_NE(people->StoredRecordRows(), nullptr);
-  stored->PlanColumnFills();
-  EXPECT_TRUE(stored->PlanStoreFills(*people));
-  stored->ForgetColumnFills();
-
-  const std::vector<std::string> nodes = Nodes(stored);
-  EXPECT_EQ(nodes, Nodes(walked));
+  const std::vector<std::string> nodes = StoredNodesAsWalked(stored, walked);
   ASSERT_EQ(nodes.size(), 7u);
   // A Null name first, an empty one next: a Null cell keeps its Null value, a text its text alone.
   EXPECT_EQ(nodes[0], "3:2 #0 |  = 1:null |  = 8: (text) |  = 1:null |  = 1:null |  = 1:null");
   EXPECT_EQ(nodes[1], "3:4 #1 |  = 8: (text) |  = 1:null | 15.06.1999 = 7:15.06.1999 | 0 = 3:0 | -2,25 = 5:-2,25");
   EXPECT_EQ(nodes[5], "3:6 #5 | Петров = 8:Петров (text) | Петров = 8:Петров (text) | 02.01.1980 = 7:02.01.1980 | "
                       "10 = 3:10 | 1,5 = 5:1,5");
+}
+
+TEST_F(DxDBGridStoreLoadTest, TheKeysOwnColumnShowsTheKeyBesideOtherValueColumns) {
+  // The key field shown in a column of its own, as a list shows its card numbers, between texts and
+  // other values.
+  auto grid = [&](const std::function<void(TdxDBGrid*)>& Setup) {
+    return NewBoundGrid(people, {u"NAME", u"ID", u"N", u"BORN"}, [&](TdxDBGrid* Grid) {
+      Grid->SetOptionsDB(Grid->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
+      Grid->SetKeyField(u"ID");
+      Setup(Grid);
+    });
+  };
+  TdxDBGrid* stored = grid([](TdxDBGrid*) {});
+  TdxDBGrid* walked = grid([](TdxDBGrid* Grid) { Grid->OnRefreshNodeData = [](TObject*, TdxTreeListNode*) {}; });
+  const std::vector<std::string> nodes = StoredNodesAsWalked(stored, walked);
+  ASSERT_EQ(nodes.size(), 7u);
+  EXPECT_EQ(nodes[1], "3:4 #1 |  = 8: (text) | 4 = 3:4 | 0 = 3:0 | 15.06.1999 = 7:15.06.1999");
+  EXPECT_EQ(nodes[6], "3:5 #6 | Сидорова-Петрова Анна-Мария Константиновна из очень длинного рода с двойной фамилией = "
+                      "8:Сидорова-Петрова Анна-Мария Константиновна из очень длинного рода с двойной фамилией (text) | "
+                      "5 = 3:5 | 2147483647 = 3:2147483647 | 01.03.1950 = 7:01.03.1950");
 }
 
 TEST_F(DxDBGridStoreLoadTest, ARefreshReadsTheChangedRecordsFromTheStoreAgain) {
