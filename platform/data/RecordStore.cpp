@@ -77,7 +77,7 @@ void TRecordStore::Clear() {
     c.narrowInts = c.kind == TStoreKind::Integer;
     FreeVector(c.narrow);
     c.numbered = true;
-    FreeVector(c.numbers);
+    c.numbers.Free();
     FreeVector(c.words);
     c.distinct = TTextNumbers();
     FreeVector(c.texts);
@@ -93,7 +93,7 @@ void TRecordStore::Clear() {
 void TRecordStore::Reserve(std::size_t Rows) {
   for (Column& c : columns_) {
     if (c.kind == TStoreKind::Text && c.numbered) {
-      c.numbers.reserve(Rows);
+      c.numbers.Reserve(Rows);
     } else if (c.kind == TStoreKind::Text) {
       c.texts.reserve(Rows);
       c.lengths.reserve(Rows);
@@ -112,7 +112,7 @@ std::size_t TRecordStore::MemoryBytes() const {
   for (const Column& c : columns_) {
     bytes += c.slots.capacity() * sizeof(std::uint64_t) + c.texts.capacity() * sizeof(TTextCell) +
              c.lengths.capacity() * sizeof(std::uint32_t) + c.narrow.capacity() * sizeof(std::int32_t) +
-             c.nulls.MemoryBytes() + c.numbers.capacity() * sizeof(std::uint32_t) + c.distinct.MemoryBytes() +
+             c.nulls.MemoryBytes() + c.numbers.MemoryBytes() + c.distinct.MemoryBytes() +
              c.words.capacity() * sizeof(Variant) + c.bytes.capacity() * sizeof(std::string);
     for (const Variant& word : c.words) bytes += 32 + (VarOleStrView(word).size() + 1) * sizeof(char16_t);
     for (const std::string& b : c.bytes)
@@ -127,7 +127,7 @@ TRecordId TRecordStore::AppendRow() {
     Reserve(std::max(deleted_.size() * kStoreGrowthFactor, kStoreFirstRows));
   for (Column& c : columns_) {
     if (c.kind == TStoreKind::Text && c.numbered) {
-      c.numbers.push_back(0);
+      c.numbers.PushBack(0);
     } else if (c.kind == TStoreKind::Text) {
       c.texts.emplace_back();
       c.lengths.push_back(0);
@@ -199,10 +199,10 @@ void TRecordStore::SetText(TRecordId Row, int Col, std::u16string_view Value) {
   Column& c = columns_[Col];
   c.nulls.Reset(Row);
   if (c.numbered) {
-    c.numbers[Row] = c.distinct.Number(Value, [&c](std::u16string_view Text) {
+    c.numbers.Set(Row, c.distinct.Number(Value, [&c](std::u16string_view Text) {
       c.words.push_back(VarFromText(Text));
       return VarOleStrView(c.words.back());
-    });
+    }));
     const std::size_t count = c.distinct.Texts().size();
     if (count > kNumberedTexts && count * 2 > IdCount()) StopNumbering(c);
     return;
@@ -227,7 +227,7 @@ void TRecordStore::StopNumbering(Column& Texts) {
   std::vector<char16_t*> places(distinct.size(), nullptr);
   for (std::size_t i = 0; i < distinct.size(); ++i)
     if (distinct[i].size() > kInlineChars) places[i] = arena_.Add(distinct[i]);
-  const std::size_t rows = Texts.numbers.size();
+  const std::size_t rows = Texts.numbers.Size();
   Texts.texts.resize(rows);
   Texts.lengths.resize(rows);
   for (std::size_t row = 0; row < rows; ++row) {
@@ -242,7 +242,7 @@ void TRecordStore::StopNumbering(Column& Texts) {
     Texts.lengths[row] = static_cast<std::uint32_t>(text.size());
   }
   Texts.numbered = false;
-  FreeVector(Texts.numbers);
+  Texts.numbers.Free();
   Texts.distinct = TTextNumbers();
   FreeVector(Texts.words);
 }

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/CellNumbers.h"
 #include "platform/data/DBTypes.h"
 #include "platform/data/RowFlags.h"
 #include "platform/data/TextArena.h"
@@ -146,7 +147,7 @@ class TRecordStore {
     bool narrowInts = false;
     std::vector<std::int32_t> narrow;
     bool numbered = true;  // a text column's cells are numbers of distinct texts
-    std::vector<std::uint32_t> numbers;
+    TCellNumbers numbers;
     // The distinct texts as the Variants GetValue hands out (copies share the text, no allocation
     // a read); distinct's views are of their characters.
     std::vector<Variant> words;
