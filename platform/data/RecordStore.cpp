@@ -42,6 +42,9 @@ TStoreKind StoreKindOf(TFieldType Type) {
 
 namespace {
 
+// Numbers and dates: a cell of 4 or 8 bytes, nothing beside it.
+bool StoreKindIsScalar(TStoreKind Kind) { return Kind != TStoreKind::Text && Kind != TStoreKind::Bytes; }
+
 // Assigning {} would keep the capacity.
 template <class T>
 void FreeVector(std::vector<T>& Cells) {
@@ -64,6 +67,7 @@ void TRecordStore::Reset(const std::vector<TFieldType>& ColumnTypes) {
     columns_[i].type = ColumnTypes[i];
     columns_[i].kind = StoreKindOf(ColumnTypes[i]);
     columns_[i].narrowInts = columns_[i].kind == TStoreKind::Integer;
+    columns_[i].cellsHeld = !StoreKindIsScalar(columns_[i].kind);
   }
   arena_.Clear();
   FreeVector(deleted_);
@@ -76,6 +80,7 @@ void TRecordStore::Clear() {
     FreeVector(c.slots);
     c.narrowInts = c.kind == TStoreKind::Integer;
     FreeVector(c.narrow);
+    c.cellsHeld = !StoreKindIsScalar(c.kind);
     c.numbered = true;
     c.numbers.Free();
     FreeVector(c.words);
@@ -97,6 +102,7 @@ void TRecordStore::Reserve(std::size_t Rows) {
     } else if (c.kind == TStoreKind::Text) {
       c.texts.reserve(Rows);
       c.lengths.reserve(Rows);
+    } else if (!c.cellsHeld) {
     } else if (c.narrowInts) {
       c.narrow.reserve(Rows);
     } else {
@@ -131,6 +137,7 @@ TRecordId TRecordStore::AppendRow() {
     } else if (c.kind == TStoreKind::Text) {
       c.texts.emplace_back();
       c.lengths.push_back(0);
+    } else if (!c.cellsHeld) {
     } else if (c.narrowInts) {
       c.narrow.push_back(0);
     } else {
@@ -158,6 +165,7 @@ void TRecordStore::SetNull(TRecordId Row, int Col) {
   c.nulls.Set(Row);
   if (c.kind == TStoreKind::Text && !c.numbered) c.lengths[Row] = 0;
   // A null number reads 0, not the value it held (a bytes cell's slot stays its index).
+  if (!c.cellsHeld) return;
   if (c.narrowInts)
     c.narrow[Row] = 0;
   else if (c.kind != TStoreKind::Text && c.kind != TStoreKind::Bytes)
@@ -168,6 +176,7 @@ void TRecordStore::SetInt(TRecordId Row, int Col, Int64 Value) {
   generation_.Bump();
   Column& c = columns_[Col];
   using TNarrow = std::numeric_limits<std::int32_t>;
+  if (!c.cellsHeld) HoldCells(c);
   if (c.narrowInts && (Value < TNarrow::min() || Value > TNarrow::max())) WidenInts(c);
   if (c.narrowInts)
     c.narrow[Row] = static_cast<std::int32_t>(Value);
@@ -183,13 +192,28 @@ void TRecordStore::WidenInts(Column& Ints) {
   FreeVector(Ints.narrow);
 }
 
+void TRecordStore::HoldCells(Column& Scalars) {
+  std::vector<std::int32_t>& cells32 = Scalars.narrow;
+  std::vector<std::uint64_t>& cells64 = Scalars.slots;
+  if (Scalars.narrowInts) {
+    cells32.reserve(deleted_.capacity());
+    cells32.resize(deleted_.size());
+  } else {
+    cells64.reserve(deleted_.capacity());
+    cells64.resize(deleted_.size());
+  }
+  Scalars.cellsHeld = true;
+}
+
 double TRecordStore::GetFloat(TRecordId Row, int Col) const {
-  return std::bit_cast<double>(columns_[Col].slots[Row]);
+  const Column& c = columns_[Col];
+  return c.cellsHeld ? std::bit_cast<double>(c.slots[Row]) : 0.0;
 }
 
 void TRecordStore::SetFloat(TRecordId Row, int Col, double Value) {
   generation_.Bump();
   Column& c = columns_[Col];
+  if (!c.cellsHeld) HoldCells(c);
   c.slots[Row] = std::bit_cast<std::uint64_t>(Value);
   c.nulls.Reset(Row);
 }

@@ -92,6 +92,7 @@ class TRecordStore {
   // Integer, Currency (scaled) columns.
   Int64 GetInt(TRecordId Row, int Col) const {
     const Column& c = columns_[Col];
+    if (!c.cellsHeld) return 0;
     return c.narrowInts ? c.narrow[Row] : static_cast<Int64>(c.slots[Row]);
   }
   void SetInt(TRecordId Row, int Col, Int64 Value);
@@ -142,6 +143,9 @@ class TRecordStore {
   struct Column {
     TFieldType type = ftUnknown;
     TStoreKind kind = TStoreKind::Integer;
+    // A number's or date's column holds no cells while every cell is null (a column nobody fills);
+    // its cells come with its first value. Text and bytes columns hold theirs from the start.
+    bool cellsHeld = true;
     std::vector<std::uint64_t> slots;  // Int64 / double bits / bytes index; empty for texts
     // An integer column's cells while every value written fits in 32 bits (slots then empty).
     bool narrowInts = false;
@@ -159,6 +163,8 @@ class TRecordStore {
   };
   // The integer column's cells move to 64-bit slots, for a value 32 bits do not hold.
   static void WidenInts(Column& Ints);
+  // A scalar column's cells, every one null, made for the column's first value.
+  void HoldCells(Column& Scalars);
   // The column's cells get their own texts, the characters staying where they are in the arena.
   void StopNumbering(Column& Texts);
 

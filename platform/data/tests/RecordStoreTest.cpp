@@ -276,4 +276,31 @@ TEST(RecordStoreTest, NumberedTextsPastSixteenBitsKeepEveryCellsText) {
   EXPECT_EQ(store.TextNumber(static_cast<TRecordId>(kRows - 1), 0), static_cast<std::uint32_t>(kSixteenBits + 99));
 }
 
+// A number's or a date's column nobody fills costs its null bits alone; its first value, late in
+// the rows, leaves every earlier cell null.
+TEST(RecordStoreTest, NumberAndDateColumnsHoldNoCellsUntilTheirFirstValue) {
+  TRecordStore store;
+  store.Reset({ftInteger, ftDateTime, ftLargeint});
+  constexpr std::size_t kRows = 200000;
+  store.Reserve(kRows);
+  for (std::size_t i = 0; i < kRows; ++i) store.SetInt(store.AppendRow(), 2, static_cast<Int64>(i));
+  // The filled column's cells (its values fit in 32 bits), the null bits and the row's deleted flag.
+  const std::size_t empty = store.MemoryBytes();
+  EXPECT_LT(empty, kRows * (4 + 1) + kRows * 3 / 8 + 65536) << "the empty columns hold cells";
+  store.SetInt(kRows - 2, 0, -7);
+  store.SetFloat(kRows - 1, 1, 40000.5);
+  store.SetInt(store.AppendRow(), 0, Int64{1} << 40);
+  for (const TRecordId row : {TRecordId{0}, TRecordId{kRows / 2}, TRecordId{kRows - 3}}) {
+    EXPECT_TRUE(store.IsNull(row, 0) && store.IsNull(row, 1)) << row;
+    EXPECT_EQ(store.GetInt(row, 0), 0);
+    EXPECT_EQ(store.GetValue(row, 1), Null());
+  }
+  EXPECT_EQ(store.GetInt(kRows - 2, 0), -7);
+  EXPECT_DOUBLE_EQ(store.GetFloat(kRows - 1, 1), 40000.5);
+  EXPECT_EQ(store.GetInt(kRows, 0), Int64{1} << 40);
+  EXPECT_EQ(store.GetInt(kRows - 1, 2), static_cast<Int64>(kRows - 1));
+  store.SetNull(kRows - 2, 0);
+  EXPECT_EQ(store.GetValue(kRows - 2, 0), Null());
+}
+
 }  // namespace
