@@ -5,6 +5,7 @@
 #include "app/Main.h"
 #include "app/RowInView.h"
 #include "platform/data/DB.h"
+#include "platform/rtl/HeapSettings.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -95,6 +96,8 @@ void TMainForm::dxDBGrid1ColumnClick(TObject*, TdxTreeListColumn* Column) {
   }
   // The row kept through the sort may now stand anywhere: it is shown with rows below it.
   KeepFocusedRowClearOfTheBottom(dxDBGrid1);
+  // The sort's keys and the grid's new order were tens of megabytes for a long list.
+  GiveFreedHeapBack();
 }
 
 // The sort's priority is the columns' order, so a moved column re-sorts the list.

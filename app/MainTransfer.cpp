@@ -3,6 +3,7 @@
 #include "app/DataModule.h"
 #include "app/Main.h"
 #include "app/TransferForm.h"
+#include "platform/rtl/HeapSettings.h"
 #include "platform/rtl/ScopeExit.h"
 
 void TMainForm::Action1Execute(TObject*) {
@@ -15,5 +16,8 @@ void TMainForm::Action1Execute(TObject*) {
     DataModule2->OPEOPLE_LIST->First();
     TransferForm->ShowModal();
   }
+  // The import's workbook, staged rows and batches are gone: their memory goes back before the
+  // list is read again.
+  GiveFreedHeapBack();
   ARefreshExecute(this);
 }

@@ -10,6 +10,7 @@
 #include "platform/office/WorkbookError.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/HeapSettings.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
@@ -90,6 +91,8 @@ void TTransferForm::ReadWorkbook(const String& Path) {
     Label1->SetCaption(CollageName);
     StageRows(*book);
   }
+  // The workbook's cells and the batches went with the read.
+  GiveFreedHeapBack();
   ShowStagedRows();
   ShowStagingReport();
 }

@@ -400,8 +400,9 @@ TEST_F(PeopleListTest, RefreshRereadsTheListFromItsFirstRowInTheMarkedOrder) {
   EXPECT_EQ(GridCell(0, MainForm->dxDBGrid1SECNAME), "Ааа");
 }
 
-// On the server the list's statement is prepared once a session: "Обновить список" runs it again,
-// as the server counts its runs, and reads the card added meanwhile.
+// On the server the list's statement is prepared once a session: its first read streams (the list
+// may be long), and "Обновить список", the list found short, runs it, as the server counts its runs,
+// and reads the card added meanwhile.
 TEST_F(PeopleListTest, RefreshOnTheServerRunsTheListsPreparedStatementAgain) {
   StartOnPostgres(8);
   if (IsSkipped()) return;
@@ -414,13 +415,13 @@ TEST_F(PeopleListTest, RefreshOnTheServerRunsTheListsPreparedStatementAgain) {
   const std::string first = listStatement();
   const size_t colon = first.find(':');
   ASSERT_NE(colon, std::string::npos) << "the list's statement stays prepared after the opening: " << first;
-  EXPECT_EQ(first.substr(colon), ":1");
+  EXPECT_EQ(first.substr(colon), ":0");
   Exec("INSERT INTO O_PEOPLE (FSTNAME, SECNAME, LASTNAME, M_RAYON_DEPID) VALUES ('Аааев', 'Ааа', 'Ян', 0)");
   MainForm->ARefresh->Execute();
   RunUntilIdle();
   EXPECT_EQ(Grid()->GetAbsoluteCount(), 9);
   EXPECT_EQ(Text(MainForm->StatusText(1)), "Всего записей - 9");
-  EXPECT_EQ(listStatement(), first.substr(0, colon) + ":2");
+  EXPECT_EQ(listStatement(), first.substr(0, colon) + ":1");
 }
 
 // Every way the list is read again keeps the order the header marks show, on the screen too.

@@ -147,6 +147,26 @@ inline void StagedByStatementSizes(benchmark::internal::Benchmark* b) {
   b->Arg(10000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 }
 
+// The courses an import of the known rows stored, taken out so that the database ends as it began.
+inline void TakeOutKnownRowsStored() {
+  DataModule2->ADOConnection1->DbConnection().ExecuteDirect(u"delete from O_EDU where DATEFINISH = :D",
+                                                            {{u"D", VarFromDateTime(KnownRowsFinish())}});
+}
+
+// The staged rows the import marked stored.
+inline int StagedRowsMarkedStored() {
+  TADOQuery q(nullptr);
+  q.SetConnection(DataModule2->ADOConnection1);
+  q.SQL()->SetText(u"select count(*) from BUFFER where NOTE = 'OK'");
+  q.Open();
+  return q.Fields()->Fields(0)->AsInteger();
+}
+
+// The workbook of the database's first Rows people, written on first use.
+inline String KnownRowsBook(int Rows) {
+  return WrittenBook("bench-import-known-" + std::to_string(Rows) + ".xls", [Rows] { return KnownBookContent(Rows); });
+}
+
 // "Импортировать" over the staged rows of the database's first state.range(0) people, every name
 // known: no dialog opens. The time runs from "Импортировать" to the last row marked; the rows are
 // staged again (by Stage), and the records stored taken out, between the runs. rows_per_s is the rows
@@ -155,27 +175,16 @@ inline void StagedByStatementSizes(benchmark::internal::Benchmark* b) {
 inline void MeasureImportOfKnownRows(benchmark::State& state, const std::function<void(int)>& Stage) {
   const int rows = static_cast<int>(state.range(0));
   TransferForm = NewForm<TTransferForm>(MainForm);
-  const auto takeOutStored = [] {
-    DataModule2->ADOConnection1->DbConnection().ExecuteDirect(u"delete from O_EDU where DATEFINISH = :D",
-                                                              {{u"D", VarFromDateTime(KnownRowsFinish())}});
-  };
-  const auto stored = [] {
-    TADOQuery q(nullptr);
-    q.SetConnection(DataModule2->ADOConnection1);
-    q.SQL()->SetText(u"select count(*) from BUFFER where NOTE = 'OK'");
-    q.Open();
-    return q.Fields()->Fields(0)->AsInteger();
-  };
   int ok = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    takeOutStored();
+    TakeOutKnownRowsStored();
     Stage(rows);
     DataModule2->BUFFER->First();
     state.ResumeTiming();
     TransferForm->AAddDataExecute(TransferForm);
     state.PauseTiming();
-    ok = stored();
+    ok = StagedRowsMarkedStored();
     if (ok != rows) state.SkipWithError("not every row was stored");
     state.ResumeTiming();
   }
@@ -183,16 +192,12 @@ inline void MeasureImportOfKnownRows(benchmark::State& state, const std::functio
   state.counters["per_row"] = benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate |
                                                            benchmark::Counter::kInvert);
   state.counters["rows_per_s"] = benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate);
-  takeOutStored();
+  TakeOutKnownRowsStored();
   delete TransferForm;
   TransferForm = nullptr;
 }
 
 // The same with the rows read from the known rows' workbook, as the user stages them.
 inline void MeasureImportOfKnownRows(benchmark::State& state) {
-  MeasureImportOfKnownRows(state, [](int Rows) {
-    const String path = WrittenBook("bench-import-known-" + std::to_string(Rows) + ".xls",
-                                    [Rows] { return KnownBookContent(Rows); });
-    TransferForm->ReadWorkbook(path);
-  });
+  MeasureImportOfKnownRows(state, [](int Rows) { TransferForm->ReadWorkbook(KnownRowsBook(Rows)); });
 }

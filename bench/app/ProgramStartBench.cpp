@@ -4,13 +4,18 @@
 // list under the grid's stored layout, and every paint it asks for, the status bar's count among
 // them. CPU time from the Enter to the painted "Всего записей - 1000000"; then "Обновить" and
 // "Снять фильтр" on the started program. SQLite's scan of the list's columns runs in the same process
-// (SqliteScanBench.cpp) as the floor.
+// (SqliteScanBench.cpp) as the floor. Then the rest of a user's session: sorts, a saved card and an
+// import through "Прием данных", each case with the process's peak resident size so far.
+// Built with TRENVIK_BENCH_SESSION_ON_SERVER (bench_app_start_server) the same session runs on the tests'
+// PostgreSQL server of a million people, whose making is left out of the peak.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "app/DataModule.h"
@@ -20,6 +25,10 @@
 #include "app/SpravForm.h"
 #include "app/TrenvikForm.h"
 #include "bench/app/FilterWindowBench.h"
+#include "bench/app/ImportBook.h"
+#ifdef TRENVIK_BENCH_SESSION_ON_SERVER
+#include "bench/BenchServerPeople.h"
+#endif
 #include "platform/win/Backend.h"
 #include "platform/win/Input.h"
 
@@ -36,8 +45,12 @@ String CountText() { return u"Всего записей - " + IntToStr(kPeople);
 void UseTheWorkingFolderAsInstallation() {
   SetScreenSize(1280, 1024);
   const String folder = IncludeTrailingPathDelimiter(GetCurrentDir());
+#ifdef TRENVIK_BENCH_SESSION_ON_SERVER
+  WriteDataLinkFile(folder + u"Trenvik.udl", BenchServerPeople(kPeople).ConnectionString);
+#else
   WriteDataLinkFile(folder + u"Trenvik.udl",
                     u"Provider=SQLite;Data Source=" + folder + BenchPeopleDatabase(kPeople) + u";User ID=bench");
+#endif
   SetProgramFolder(folder);
   const String forms = Utf8ToString(TRENVIK_APP_RESOURCES);
   SetResourceDirectory(forms);
@@ -77,22 +90,52 @@ void RunUntilTheCountIsPainted() {
   Application->ProcessMessages();
 }
 
-// What a user's earlier session left in "edu.ini": the list sorted by surname and first name, the
-// order its statement reads the rows in. Made by the program's own windows in a child process, as
-// is the demo database, so that this process's heap stays as new as a starting program's.
-bool StoreTheLayoutOfAnEarlierSession() {
+// Work done by the program's own windows in a child process, as the demo database is made, so that
+// this process's heap stays as new as a starting program's; whether it ended well.
+bool DoneInAChildProcess(void (*Work)()) {
   const pid_t child = fork();
   if (child == 0) {
     UseTheWorkingFolderAsInstallation();
     SetLoginDialogProc(nullptr);
     MainForm = NewForm<TMainForm>(nullptr);
-    MainForm->dxDBGrid1FSTNAME->SetSorted(csUp);
-    MainForm->dxDBGrid1SECNAME->SetSorted(csUp);
-    FreeAndNil(MainForm);
+    Work();
     _exit(0);
   }
   int status = 0;
   return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// What a user's earlier session left in "edu.ini": the list sorted by surname and first name, the
+// order its statement reads the rows in.
+bool StoreTheLayoutOfAnEarlierSession() {
+  return DoneInAChildProcess([] {
+    MainForm->dxDBGrid1FSTNAME->SetSorted(csUp);
+    MainForm->dxDBGrid1SECNAME->SetSorted(csUp);
+    FreeAndNil(MainForm);
+  });
+}
+
+#ifdef TRENVIK_BENCH_SESSION_ON_SERVER
+// The kernel's peak resident size of the process starts again from its present size.
+void ForgetThePeakResidentSize() {
+  if (FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", refs);
+    std::fclose(refs);
+  }
+}
+#endif
+
+// The rows of the session's import.
+constexpr int kSessionImportRows = 20000;
+
+// The workbook of the session's import, written once over the child's own connection: its texts
+// are not this process's memory.
+bool WriteTheImportsWorkbook() {
+  return DoneInAChildProcess([] {
+    DataModule2 = new TDataModule2(nullptr);
+    DataModule2->AfterConstruction();
+    KnownRowsBook(kSessionImportRows);
+  });
 }
 
 // The CPU time the kernel spent for the process (new memory above all), in milliseconds.
@@ -111,8 +154,18 @@ void CheckTheCount(benchmark::State& state) {
 // start the program again in the same process, on the heap the previous one gave back. Its windows
 // stay up after the last round for the cases below.
 void BM_ProgramStartFromLoginToPaintedCount(benchmark::State& state) {
-  if (!StoreTheLayoutOfAnEarlierSession()) {
-    state.SkipWithError("the earlier session's layout could not be stored");
+#ifdef TRENVIK_BENCH_SESSION_ON_SERVER
+  if (!BenchServerPeople(kPeople).Server) {
+    state.SkipWithError(("no PostgreSQL server: " + TPgTestServer::SkipReason()).c_str());
+    return;
+  }
+  // The server's million was made in this process: its memory is given back and the peak starts
+  // again from here, as a program's would.
+  malloc_trim(0);
+  ForgetThePeakResidentSize();
+#endif
+  if (!StoreTheLayoutOfAnEarlierSession() || !WriteTheImportsWorkbook()) {
+    state.SkipWithError("the earlier session's layout or the import's workbook could not be written");
     return;
   }
   UseTheWorkingFolderAsInstallation();
@@ -204,6 +257,39 @@ void BM_CardSavedFromTheList(benchmark::State& state) {
   state.counters["peak_rss_MB"] = ResidentMB("VmHWM:");
 }
 
+// "Прием данных" as a user imports: the window shown over the list, the workbook of the database's
+// first people read through it into the staging rows, "Импортировать", the window closed and the
+// list read again, as the program does after an import. The courses stored are taken out after it.
+void BM_ImportThroughTheWindowToTheListReadAgain(benchmark::State& state) {
+  if (!StartedProgram(state)) return;
+  const int rows = static_cast<int>(state.range(0));
+  const String book = KnownRowsBook(rows);
+  for (auto _ : state) {
+    state.PauseTiming();
+    TakeOutKnownRowsStored();
+    state.ResumeTiming();
+    int stored = -1;
+    SetMessagePumpHook([&book, &stored] {
+      auto* window = dynamic_cast<TTransferForm*>(Screen->ActiveForm());
+      if (!window || !window->Visible()) return;
+      const String& path = book;
+      int& marked = stored;
+      // Clearing the hook frees this closure: what it captured is taken first.
+      SetMessagePumpHook(nullptr);
+      window->ReadWorkbook(path);
+      window->AAddDataExecute(window);
+      marked = StagedRowsMarkedStored();
+      window->AClose->Execute();
+    });
+    MainForm->Action1->Execute();
+    Application->ProcessMessages();
+    if (stored != rows) state.SkipWithError("not every row of the workbook was stored");
+    CheckTheCount(state);
+  }
+  TakeOutKnownRowsStored();
+  state.counters["peak_rss_MB"] = ResidentMB("VmHWM:");
+}
+
 }  // namespace
 
 BENCHMARK(BM_ProgramStartFromLoginToPaintedCount)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -211,3 +297,4 @@ BENCHMARK(BM_RefreshToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3)
 BENCHMARK(BM_FilterRemovalToPaintedList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_SurnameSortToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CardSavedFromTheList)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ImportThroughTheWindowToTheListReadAgain)->Arg(kSessionImportRows)->Unit(benchmark::kMillisecond)->Iterations(1);

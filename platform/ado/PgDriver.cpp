@@ -226,8 +226,8 @@ class PgStatement final : public TDbStatement {
   // The statement's columns as the server describes them now: a table changed since they were read
   // last has the statement prepared again.
   void DescribeAfresh();
-  // A long list read into a dataset's store (a read outside a transaction, with no parameters, that
-  // gave many rows the last time) comes as COPY's rows: each read as it arrives, while the server
+  // A list read into a dataset's store (a read outside a transaction, with no parameters, that did
+  // not give few rows the last time) comes as COPY's rows: each read as it arrives, while the server
   // still sends the rest (a whole result is read only once it has all come), without a result
   // built of every row.
   bool MayStream() const;
@@ -304,8 +304,13 @@ class PgConnection final : public TDbConnection {
   // How many rows the session read last of a statement text, when they were many (a long list's);
   // -1 for any other.
   int LongListRows(const std::string& sql) const {
-    const auto known = longLists_.find(ListKey(sql));
-    return known == longLists_.end() ? -1 : known->second;
+    const auto known = listRows_.find(ListKey(sql));
+    return known == listRows_.end() || known->second < kLongList ? -1 : known->second;
+  }
+  // Whether the session read the statement text and found it short.
+  bool KnownShortList(const std::string& sql) const {
+    const auto known = listRows_.find(ListKey(sql));
+    return known != listRows_.end() && known->second < kLongList;
   }
   void NoteRowsRead(const std::string& sql, Int64 rows);
   void SetCommandTimeout(int seconds) override {
@@ -388,7 +393,10 @@ class PgConnection final : public TDbConnection {
   // By the statement's text with its spaces evened out: the list opened at the start and the same
   // list composed again after a filter are one list. Only a guess of how a list is best read.
   static std::string ListKey(const std::string& sql);
-  std::map<std::string, int> longLists_;
+  // Below this a whole result costs less than COPY's parsing and planning of the statement anew.
+  static constexpr int kLongList = 20000;
+  // The rows each list read into a store had the last time.
+  std::map<std::string, int> listRows_;
   int statements_ = 0;
   Oid citext_ = 0;
   std::map<String, TDbTableInfo> tables_;
@@ -490,8 +498,10 @@ int PgStatement::ResultRowCount() const {
 }
 
 bool PgStatement::MayStream() const {
+  // A list not read before may be long: a whole result of a million rows would be held at once
+  // beside the store it is read into.
   return rowsAsTheyArrive_ && streamable_ && params_.empty() && kind_ == TPgExchange::Repeatable &&
-         !conn_.InTransaction() && conn_.LongListRows(sql_) >= 0;
+         !conn_.InTransaction() && !conn_.KnownShortList(sql_);
 }
 
 void PgStatement::StartStream() {
@@ -741,12 +751,10 @@ void PgConnection::SetUpSession() {
 }
 
 void PgConnection::NoteRowsRead(const std::string& sql, Int64 rows) {
-  // Below this a whole result costs less than COPY's parsing and planning of the statement anew.
-  constexpr Int64 kLongList = 20000;
-  if (rows >= kLongList)
-    longLists_[ListKey(sql)] = static_cast<int>(std::min<Int64>(rows, INT_MAX));
-  else
-    longLists_.erase(ListKey(sql));
+  // Filters compose lists without end: the guesses start again rather than grow with them.
+  constexpr size_t kListsNoted = 1000;
+  if (listRows_.size() >= kListsNoted) listRows_.clear();
+  listRows_[ListKey(sql)] = static_cast<int>(std::min<Int64>(rows, INT_MAX));
 }
 
 std::string PgConnection::ListKey(const std::string& sql) {

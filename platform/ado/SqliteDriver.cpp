@@ -865,14 +865,16 @@ std::unique_ptr<SqliteStatement> SqliteConnection::PrepareNative(const std::stri
 
 std::unique_ptr<TDbStatement> SqliteConnection::Prepare(const String& sql) {
   auto it = translated_.find(sql);
-  if (it == translated_.end()) {
-    TSqlDialectSchema schema;
-    schema.IsDateColumn = [this](const String& c) { return IsDateColumn(c); };
-    String native = TranslateToSqlite(sql, schema);
-    if (translated_.size() > 512) translated_.clear();
-    it = translated_.emplace(sql, native).first;
-  }
-  return PrepareNative(StringToUtf8(it->second));
+  if (it != translated_.end()) return PrepareNative(StringToUtf8(it->second));
+  TSqlDialectSchema schema;
+  schema.IsDateColumn = [this](const String& c) { return IsDateColumn(c); };
+  String native = TranslateToSqlite(sql, schema);
+  // A long text is a one-off (a batch's values written into it): kept, an import's batches would
+  // hold megabytes of texts never asked for again.
+  constexpr size_t kLongestKept = 4096;
+  if (sql.size() > kLongestKept) return PrepareNative(StringToUtf8(native));
+  if (translated_.size() > 512) translated_.clear();
+  return PrepareNative(StringToUtf8(translated_.emplace(sql, std::move(native)).first->second));
 }
 
 Variant SqliteConnection::IdentCurrent(const String& table) {

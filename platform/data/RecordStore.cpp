@@ -42,6 +42,9 @@ TStoreKind StoreKindOf(TFieldType Type) {
 
 namespace {
 
+// Numbers and dates: a cell of 4 or 8 bytes, nothing beside it.
+bool StoreKindIsScalar(TStoreKind Kind) { return Kind != TStoreKind::Text && Kind != TStoreKind::Bytes; }
+
 // Assigning {} would keep the capacity.
 template <class T>
 void FreeVector(std::vector<T>& Cells) {
@@ -64,6 +67,7 @@ void TRecordStore::Reset(const std::vector<TFieldType>& ColumnTypes) {
     columns_[i].type = ColumnTypes[i];
     columns_[i].kind = StoreKindOf(ColumnTypes[i]);
     columns_[i].narrowInts = columns_[i].kind == TStoreKind::Integer;
+    columns_[i].cellsHeld = !StoreKindIsScalar(columns_[i].kind);
   }
   arena_.Clear();
   FreeVector(deleted_);
@@ -76,8 +80,9 @@ void TRecordStore::Clear() {
     FreeVector(c.slots);
     c.narrowInts = c.kind == TStoreKind::Integer;
     FreeVector(c.narrow);
+    c.cellsHeld = !StoreKindIsScalar(c.kind);
     c.numbered = true;
-    FreeVector(c.numbers);
+    c.numbers.Free();
     FreeVector(c.words);
     c.distinct = TTextNumbers();
     FreeVector(c.texts);
@@ -93,10 +98,11 @@ void TRecordStore::Clear() {
 void TRecordStore::Reserve(std::size_t Rows) {
   for (Column& c : columns_) {
     if (c.kind == TStoreKind::Text && c.numbered) {
-      c.numbers.reserve(Rows);
+      c.numbers.Reserve(Rows);
     } else if (c.kind == TStoreKind::Text) {
       c.texts.reserve(Rows);
       c.lengths.reserve(Rows);
+    } else if (!c.cellsHeld) {
     } else if (c.narrowInts) {
       c.narrow.reserve(Rows);
     } else {
@@ -112,7 +118,7 @@ std::size_t TRecordStore::MemoryBytes() const {
   for (const Column& c : columns_) {
     bytes += c.slots.capacity() * sizeof(std::uint64_t) + c.texts.capacity() * sizeof(TTextCell) +
              c.lengths.capacity() * sizeof(std::uint32_t) + c.narrow.capacity() * sizeof(std::int32_t) +
-             c.nulls.MemoryBytes() + c.numbers.capacity() * sizeof(std::uint32_t) + c.distinct.MemoryBytes() +
+             c.nulls.MemoryBytes() + c.numbers.MemoryBytes() + c.distinct.MemoryBytes() +
              c.words.capacity() * sizeof(Variant) + c.bytes.capacity() * sizeof(std::string);
     for (const Variant& word : c.words) bytes += 32 + (VarOleStrView(word).size() + 1) * sizeof(char16_t);
     for (const std::string& b : c.bytes)
@@ -127,10 +133,11 @@ TRecordId TRecordStore::AppendRow() {
     Reserve(std::max(deleted_.size() * kStoreGrowthFactor, kStoreFirstRows));
   for (Column& c : columns_) {
     if (c.kind == TStoreKind::Text && c.numbered) {
-      c.numbers.push_back(0);
+      c.numbers.PushBack(0);
     } else if (c.kind == TStoreKind::Text) {
       c.texts.emplace_back();
       c.lengths.push_back(0);
+    } else if (!c.cellsHeld) {
     } else if (c.narrowInts) {
       c.narrow.push_back(0);
     } else {
@@ -158,6 +165,7 @@ void TRecordStore::SetNull(TRecordId Row, int Col) {
   c.nulls.Set(Row);
   if (c.kind == TStoreKind::Text && !c.numbered) c.lengths[Row] = 0;
   // A null number reads 0, not the value it held (a bytes cell's slot stays its index).
+  if (!c.cellsHeld) return;
   if (c.narrowInts)
     c.narrow[Row] = 0;
   else if (c.kind != TStoreKind::Text && c.kind != TStoreKind::Bytes)
@@ -168,6 +176,7 @@ void TRecordStore::SetInt(TRecordId Row, int Col, Int64 Value) {
   generation_.Bump();
   Column& c = columns_[Col];
   using TNarrow = std::numeric_limits<std::int32_t>;
+  if (!c.cellsHeld) HoldCells(c);
   if (c.narrowInts && (Value < TNarrow::min() || Value > TNarrow::max())) WidenInts(c);
   if (c.narrowInts)
     c.narrow[Row] = static_cast<std::int32_t>(Value);
@@ -183,13 +192,28 @@ void TRecordStore::WidenInts(Column& Ints) {
   FreeVector(Ints.narrow);
 }
 
+void TRecordStore::HoldCells(Column& Scalars) {
+  std::vector<std::int32_t>& cells32 = Scalars.narrow;
+  std::vector<std::uint64_t>& cells64 = Scalars.slots;
+  if (Scalars.narrowInts) {
+    cells32.reserve(deleted_.capacity());
+    cells32.resize(deleted_.size());
+  } else {
+    cells64.reserve(deleted_.capacity());
+    cells64.resize(deleted_.size());
+  }
+  Scalars.cellsHeld = true;
+}
+
 double TRecordStore::GetFloat(TRecordId Row, int Col) const {
-  return std::bit_cast<double>(columns_[Col].slots[Row]);
+  const Column& c = columns_[Col];
+  return c.cellsHeld ? std::bit_cast<double>(c.slots[Row]) : 0.0;
 }
 
 void TRecordStore::SetFloat(TRecordId Row, int Col, double Value) {
   generation_.Bump();
   Column& c = columns_[Col];
+  if (!c.cellsHeld) HoldCells(c);
   c.slots[Row] = std::bit_cast<std::uint64_t>(Value);
   c.nulls.Reset(Row);
 }
@@ -199,10 +223,10 @@ void TRecordStore::SetText(TRecordId Row, int Col, std::u16string_view Value) {
   Column& c = columns_[Col];
   c.nulls.Reset(Row);
   if (c.numbered) {
-    c.numbers[Row] = c.distinct.Number(Value, [&c](std::u16string_view Text) {
+    c.numbers.Set(Row, c.distinct.Number(Value, [&c](std::u16string_view Text) {
       c.words.push_back(VarFromText(Text));
       return VarOleStrView(c.words.back());
-    });
+    }));
     const std::size_t count = c.distinct.Texts().size();
     if (count > kNumberedTexts && count * 2 > IdCount()) StopNumbering(c);
     return;
@@ -227,7 +251,7 @@ void TRecordStore::StopNumbering(Column& Texts) {
   std::vector<char16_t*> places(distinct.size(), nullptr);
   for (std::size_t i = 0; i < distinct.size(); ++i)
     if (distinct[i].size() > kInlineChars) places[i] = arena_.Add(distinct[i]);
-  const std::size_t rows = Texts.numbers.size();
+  const std::size_t rows = Texts.numbers.Size();
   Texts.texts.resize(rows);
   Texts.lengths.resize(rows);
   for (std::size_t row = 0; row < rows; ++row) {
@@ -242,7 +266,7 @@ void TRecordStore::StopNumbering(Column& Texts) {
     Texts.lengths[row] = static_cast<std::uint32_t>(text.size());
   }
   Texts.numbered = false;
-  FreeVector(Texts.numbers);
+  Texts.numbers.Free();
   Texts.distinct = TTextNumbers();
   FreeVector(Texts.words);
 }

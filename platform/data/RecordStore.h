@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/CellNumbers.h"
 #include "platform/data/DBTypes.h"
 #include "platform/data/RowFlags.h"
 #include "platform/data/TextArena.h"
@@ -91,6 +92,7 @@ class TRecordStore {
   // Integer, Currency (scaled) columns.
   Int64 GetInt(TRecordId Row, int Col) const {
     const Column& c = columns_[Col];
+    if (!c.cellsHeld) return 0;
     return c.narrowInts ? c.narrow[Row] : static_cast<Int64>(c.slots[Row]);
   }
   void SetInt(TRecordId Row, int Col, Int64 Value);
@@ -141,12 +143,15 @@ class TRecordStore {
   struct Column {
     TFieldType type = ftUnknown;
     TStoreKind kind = TStoreKind::Integer;
+    // A number's or date's column holds no cells while every cell is null (a column nobody fills);
+    // its cells come with its first value. Text and bytes columns hold theirs from the start.
+    bool cellsHeld = true;
     std::vector<std::uint64_t> slots;  // Int64 / double bits / bytes index; empty for texts
     // An integer column's cells while every value written fits in 32 bits (slots then empty).
     bool narrowInts = false;
     std::vector<std::int32_t> narrow;
     bool numbered = true;  // a text column's cells are numbers of distinct texts
-    std::vector<std::uint32_t> numbers;
+    TCellNumbers numbers;
     // The distinct texts as the Variants GetValue hands out (copies share the text, no allocation
     // a read); distinct's views are of their characters.
     std::vector<Variant> words;
@@ -158,6 +163,8 @@ class TRecordStore {
   };
   // The integer column's cells move to 64-bit slots, for a value 32 bits do not hold.
   static void WidenInts(Column& Ints);
+  // A scalar column's cells, every one null, made for the column's first value.
+  void HoldCells(Column& Scalars);
   // The column's cells get their own texts, the characters staying where they are in the arena.
   void StopNumbering(Column& Texts);
 

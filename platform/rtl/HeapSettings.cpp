@@ -36,6 +36,10 @@ bool ServeLargeBlocksFromTheHeap() {
   return mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargestThreshold)) == 1;
 }
 
+void GiveFreedHeapBack() {
+  if (!kSanitizersAllocator) malloc_trim(0);
+}
+
 void StartWithTheHeapOnHugePages(char** argv) {
   if (kSanitizersAllocator) return;
   const char* given = std::getenv(kTunables);

@@ -8,6 +8,12 @@
 // allocator in use does not take the setting (a sanitizer's own).
 bool ServeLargeBlocksFromTheHeap();
 
+// Gives the system back the heap's free pages after a large memory's temporaries went (a sort's
+// keys, an import's workbook and staging): carved from the heap, they would otherwise stay resident
+// for the program's life. Costs a walk of the free lists, a few milliseconds for a heap of
+// hundreds of megabytes; not for a step whose next move takes the same memory again.
+void GiveFreedHeapBack();
+
 // Puts glibc's heap on transparent huge pages however the program was started: glibc reads its
 // tunables only when a process starts, so a process started without the setting executes itself
 // again with GLIBC_TUNABLES holding it (argv as given to main). Returns when no new start is needed

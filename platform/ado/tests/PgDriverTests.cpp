@@ -213,14 +213,15 @@ TEST_F(PgDriverTest, AReopenedDatasetRunsTheStatementItsSessionPrepared) {
   TComponent owner(nullptr);
   TADOConnection* connection = NewConnection(owner);
   auto* q = NewQuery(owner, connection, u"select * from PERSON order by ID");
+  // The first read of a list streams (it may be long); found short, the list is read whole from then on.
   q->Open();
   const std::string first = PreparedOnServer(*connection, "select * from person%");
-  ASSERT_EQ(RunsOf(first), "1") << "the statement stays prepared after its rows are read";
+  ASSERT_EQ(RunsOf(first), "0") << "the statement stays prepared after its rows are read";
   const std::string name = first.substr(0, first.find(':'));
   q->Close();
   q->Open();
   q->Requery();
-  EXPECT_EQ(PreparedOnServer(*connection, "select * from person%"), name + ":3");
+  EXPECT_EQ(PreparedOnServer(*connection, "select * from person%"), name + ":2");
   EXPECT_EQ(q->RecordCount(), 3);
 
   // Another column under the same text: the statement is prepared again and shows it.
@@ -232,11 +233,13 @@ TEST_F(PgDriverTest, AReopenedDatasetRunsTheStatementItsSessionPrepared) {
 
   q->SQL()->SetText(u"select ID from PERSON where ID > 1");
   q->Open();
+  q->Requery();
   EXPECT_EQ(PreparedOnServer(*connection, "select * from person%"), "") << "the old text stays prepared";
   const std::string other = PreparedOnServer(*connection, "select id from person%");
   EXPECT_EQ(RunsOf(other), "1") << other;
   connection->Close();
   q->Open();
+  q->Requery();
   EXPECT_EQ(q->RecordCount(), 2);
   const std::string again = PreparedOnServer(*connection, "select id from person%");
   EXPECT_EQ(RunsOf(again), "1") << "a new session prepares it anew: " << again;
@@ -254,8 +257,8 @@ std::string DatasetRows(TDataSet& q) {
   return read;
 }
 
-// A long list opened again comes row by row as the server sends it, not by the statement's run;
-// every kind of value reads as the whole result gave it, the texts whatever they hold.
+// A long list comes row by row as the server sends it, not by the statement's run, from its first
+// read on; every kind of value reads as a whole result gives it, the texts whatever they hold.
 TEST_F(PgDriverTest, ALongListOpenedAgainReadsAsTheWholeResultGaveIt) {
   db->ExecuteScript(
       u"CREATE TABLE long_list (id integer PRIMARY KEY, name citext, note text, born date, at timestamp, "
@@ -268,17 +271,29 @@ TEST_F(PgDriverTest, ALongListOpenedAgainReadsAsTheWholeResultGaveIt) {
       u"FROM generate_series(1, 25000) i");
   TComponent owner(nullptr);
   TADOConnection* connection = NewConnection(owner);
-  auto* q = NewQuery(owner, connection, u"select * from LONG_LIST order by ID");
-  q->Open();
-  const std::string whole = DatasetRows(*q);
-  ASSERT_EQ(q->RecordCount(), 25000);
+  // The whole result: a read inside a transaction never streams.
+  TADOConnection* wholeReader = NewConnection(owner);
+  wholeReader->BeginTrans();
+  auto* wholeRead = NewQuery(owner, wholeReader, u"select * from LONG_LIST order by ID");
+  wholeRead->Open();
+  const std::string whole = DatasetRows(*wholeRead);
+  wholeReader->CommitTrans();
+  ASSERT_EQ(wholeRead->RecordCount(), 25000);
   ASSERT_NE(whole.find("tab\there|"), std::string::npos);
   ASSERT_NE(whole.find("back\\slash|"), std::string::npos);
+  ASSERT_EQ(RunsOf(PreparedOnServer(*wholeReader, "select * from long_list%")), "1");
+
+  auto* q = NewQuery(owner, connection, u"select * from LONG_LIST order by ID");
+  q->Open();
+  EXPECT_EQ(q->RecordCount(), 25000);
+  EXPECT_TRUE(DatasetRows(*q) == whole) << "the rows read as they came differ from the whole result's";
+  EXPECT_EQ(RunsOf(PreparedOnServer(*connection, "select * from long_list%")), "0")
+      << "a list's first read ran the statement: its whole result was held beside the store";
   q->Close();
   q->Open();
   EXPECT_EQ(q->RecordCount(), 25000);
   EXPECT_TRUE(DatasetRows(*q) == whole) << "the rows read as they came differ from the whole result's";
-  EXPECT_EQ(RunsOf(PreparedOnServer(*connection, "select * from long_list%")), "1");
+  EXPECT_EQ(RunsOf(PreparedOnServer(*connection, "select * from long_list%")), "0");
   q->Requery();
   EXPECT_TRUE(DatasetRows(*q) == whole);
   // The same list composed again with other spaces (as a filter's removal does) is known long.

@@ -10,6 +10,7 @@
 #include "platform/data/CollationRanks.h"
 #include "platform/data/MemoryDataSet.h"
 #include "platform/data/RecordStore.h"
+#include "platform/rtl/NumberText.h"
 #include "platform/rtl/String.h"
 
 namespace {
@@ -240,6 +241,66 @@ TEST(RecordStoreTest, AMillionRowsOfSmallIntegersCostAboutFourBytesACell) {
   EXPECT_EQ(store.GetInt(999999, 2), 2999997);
   EXPECT_TRUE(store.IsNull(999998, 3));
   EXPECT_DOUBLE_EQ(store.GetFloat(999999, 3), 40999.0);
+}
+
+// A list's names: three text columns whose texts repeat cost two bytes a cell beside the few texts.
+TEST(RecordStoreTest, RepeatedNamesCostTwoBytesACell) {
+  TRecordStore store;
+  store.Reset({ftWideString, ftWideString, ftWideString});
+  constexpr std::size_t kRows = 300000;
+  store.Reserve(kRows);
+  for (std::size_t i = 0; i < kRows; ++i) {
+    const TRecordId row = store.AppendRow();
+    for (int col = 0; col < 3; ++col)
+      store.SetText(row, col, u"Фамилия " + IntToStr(static_cast<int>((i * (col + 1)) % 400)));
+  }
+  // Three numbers of two bytes, their null bits and the row's deleted flag; the 400 texts of each
+  // column beside them.
+  EXPECT_LT(store.MemoryBytes(), kRows * (3 * 2 + 1 + 1) + 3 * 400 * 200);
+  EXPECT_EQ(store.GetText(299999, 2), u"Фамилия 397");
+}
+
+// Past 65,536 distinct texts, still numbered while they are under half the rows, the cells take
+// four bytes: every text written before and after reads back.
+TEST(RecordStoreTest, NumberedTextsPastSixteenBitsKeepEveryCellsText) {
+  TRecordStore store;
+  store.Reset({ftWideString});
+  constexpr int kSixteenBits = 65536, kRepeated = 3 * kSixteenBits, kRows = kRepeated + 100;
+  // The first rows repeat 65,536 texts; the last hundred are new ones.
+  const auto text = [](int i) { return u"Имя " + IntToStr(i < kRepeated ? i % kSixteenBits : i); };
+  for (int i = 0; i < kRows; ++i) store.SetText(store.AppendRow(), 0, text(i));
+  store.SetText(5, 0, text(kRows - 1));
+  ASSERT_NE(store.DistinctTexts(0), nullptr) << "the column stopped numbering its texts";
+  for (int i = 0; i < kRows; ++i)
+    ASSERT_EQ(store.GetText(static_cast<TRecordId>(i), 0), text(i == 5 ? kRows - 1 : i)) << i;
+  EXPECT_EQ(store.TextNumber(static_cast<TRecordId>(kRows - 1), 0), static_cast<std::uint32_t>(kSixteenBits + 99));
+}
+
+// A number's or a date's column nobody fills costs its null bits alone; its first value, late in
+// the rows, leaves every earlier cell null.
+TEST(RecordStoreTest, NumberAndDateColumnsHoldNoCellsUntilTheirFirstValue) {
+  TRecordStore store;
+  store.Reset({ftInteger, ftDateTime, ftLargeint});
+  constexpr std::size_t kRows = 200000;
+  store.Reserve(kRows);
+  for (std::size_t i = 0; i < kRows; ++i) store.SetInt(store.AppendRow(), 2, static_cast<Int64>(i));
+  // The filled column's cells (its values fit in 32 bits), the null bits and the row's deleted flag.
+  const std::size_t empty = store.MemoryBytes();
+  EXPECT_LT(empty, kRows * (4 + 1) + kRows * 3 / 8 + 65536) << "the empty columns hold cells";
+  store.SetInt(kRows - 2, 0, -7);
+  store.SetFloat(kRows - 1, 1, 40000.5);
+  store.SetInt(store.AppendRow(), 0, Int64{1} << 40);
+  for (const TRecordId row : {TRecordId{0}, TRecordId{kRows / 2}, TRecordId{kRows - 3}}) {
+    EXPECT_TRUE(store.IsNull(row, 0) && store.IsNull(row, 1)) << row;
+    EXPECT_EQ(store.GetInt(row, 0), 0);
+    EXPECT_EQ(store.GetValue(row, 1), Null());
+  }
+  EXPECT_EQ(store.GetInt(kRows - 2, 0), -7);
+  EXPECT_DOUBLE_EQ(store.GetFloat(kRows - 1, 1), 40000.5);
+  EXPECT_EQ(store.GetInt(kRows, 0), Int64{1} << 40);
+  EXPECT_EQ(store.GetInt(kRows - 1, 2), static_cast<Int64>(kRows - 1));
+  store.SetNull(kRows - 2, 0);
+  EXPECT_EQ(store.GetValue(kRows - 2, 0), Null());
 }
 
 }  // namespace
