@@ -17,6 +17,7 @@
 
 #include "platform/ado/PgCellText.h"
 #include "platform/ado/PgCopyRow.h"
+#include "platform/ado/PgParamsWritten.h"
 #include "platform/ado/PgDateText.h"
 #include "platform/ado/PgSession.h"
 #include "platform/ado/ServerText.h"
@@ -232,6 +233,8 @@ class PgStatement final : public TDbStatement {
   // built of every row.
   bool MayStream() const;
   void StartStream();
+  // The parameters' values as the server's literals, for the COPY that streams the rows.
+  std::vector<std::string> ParamLiterals() const;
   bool NextStreamedRow();
   // Reads what the server still sends of the rows (all of them unless Read) and its last answer,
   // under the time-out the stream started with; raises the server's failure when Read.
@@ -500,7 +503,7 @@ int PgStatement::ResultRowCount() const {
 bool PgStatement::MayStream() const {
   // A list not read before may be long: a whole result of a million rows would be held at once
   // beside the store it is read into.
-  return rowsAsTheyArrive_ && streamable_ && params_.empty() && kind_ == TPgExchange::Repeatable &&
+  return rowsAsTheyArrive_ && streamable_ && kind_ == TPgExchange::Repeatable &&
          !conn_.InTransaction() && !conn_.KnownShortList(sql_);
 }
 
@@ -512,7 +515,7 @@ void PgStatement::StartStream() {
   }
   timeoutBefore_ = conn_.CommandTimeout();
   conn_.SetCommandTimeout(streamTimeout_);
-  const std::string copy = "COPY (" + sql_ + ") TO STDOUT";
+  const std::string copy = "COPY (" + WritePgParamsIn(sql_, ParamLiterals()) + ") TO STDOUT";
   PGresult* r = conn_.Session().Exchange(
       kind_, [&] { return conn_.Session().Answer(PQsendQuery(conn_.Conn(), copy.c_str())); });
   const bool started = PQresultStatus(r) == PGRES_COPY_OUT;
@@ -532,6 +535,23 @@ void PgStatement::StartStream() {
   const TScopeExit timeoutBack([&] { conn_.SetCommandTimeout(timeoutBefore_); });
   DescribeAfresh();
   RunWhole();
+}
+
+std::vector<std::string> PgStatement::ParamLiterals() const {
+  std::vector<std::string> literals;
+  literals.reserve(values_.size());
+  for (size_t i = 0; i < values_.size(); ++i) {
+    if (isNull_[i]) {
+      literals.emplace_back("NULL");
+      continue;
+    }
+    // Quoted whatever the value, so that the server gives it the type it gave the parameter.
+    const std::unique_ptr<char, decltype(&PQfreemem)> quoted(
+        PQescapeLiteral(conn_.Conn(), values_[i].data(), values_[i].size()), &PQfreemem);
+    if (!quoted) throw EADOError(u"The server's library could not quote a parameter: " + Utf8ToString(PQerrorMessage(conn_.Conn())));
+    literals.emplace_back(quoted.get());
+  }
+  return literals;
 }
 
 bool PgStatement::NextStreamedRow() {

@@ -1,5 +1,7 @@
 // The PostgreSQL driver against a server the tests start themselves (skipped, saying why, when
 // none can be started).
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/ado/ADODB.h"
@@ -311,6 +313,40 @@ TEST_F(PgDriverTest, ALongListOpenedAgainReadsAsTheWholeResultGaveIt) {
   q->Close();
   q->Open();
   EXPECT_EQ(RunsOf(PreparedOnServer(*connection, "select *  from long_list%")), "1");
+}
+
+// A long list chosen by parameters (a clerk's staged rows) streams as an unparameterised one does,
+// its values written in whatever quotes and backslashes they hold, and reads the rows the whole
+// result gives.
+TEST_F(PgDriverTest, ALongListOfParametersStreamsTheRowsItsWholeResultGives) {
+  db->ExecuteScript(
+      u"CREATE TABLE staged (login citext, n integer, note text, PRIMARY KEY (login, n));"
+      u"INSERT INTO staged SELECT (ARRAY['it''s a back\\slash -- $1', 'other'])[1 + i % 2], i, "
+      u"CASE WHEN i % 3 = 0 THEN NULL ELSE 'note ''$2'' ' || i END FROM generate_series(1, 50000) i");
+  const String login = u"IT'S A BACK\\SLASH -- $1";
+  const String sql = u"select N, NOTE from STAGED where LOGIN = :LOGIN and N > :FROM /* :FROM ? */ "
+                     u"and NOTE is distinct from '$1' order by N";
+  auto open = [&](TADOConnection* connection) {
+    TComponent* owner = connection->Owner();
+    auto* q = NewQuery(*owner, connection, sql);
+    q->Parameters()->ParamByName(u"LOGIN")->SetValue(Variant(login));
+    q->Parameters()->ParamByName(u"FROM")->SetValue(Variant(4));
+    q->Open();
+    return q;
+  };
+  TComponent owner(nullptr);
+  TADOConnection* wholeReader = NewConnection(owner);
+  wholeReader->BeginTrans();
+  const std::string whole = DatasetRows(*open(wholeReader));
+  wholeReader->CommitTrans();
+  ASSERT_EQ(std::count(whole.begin(), whole.end(), ';'), 24997) << whole.substr(0, 200);
+
+  TADOConnection* connection = NewConnection(owner);
+  TADOQuery* q = open(connection);
+  EXPECT_EQ(q->RecordCount(), 24998);
+  EXPECT_TRUE(DatasetRows(*q) == whole) << "the rows streamed differ from the whole result's";
+  EXPECT_EQ(RunsOf(PreparedOnServer(*connection, "select n, note from staged%")), "0")
+      << "a long list of parameters ran its statement: its whole result was held beside the store";
 }
 
 // Rows that repeat a text, with NULLs and the widest integers between them, read alike by a dataset
