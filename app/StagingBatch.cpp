@@ -54,10 +54,12 @@ Variant NullWhenEmpty(const String& Text) { return Text.empty() ? Null() : Varia
 
 // The server: the texts as one parameter, numbered as it reads them. A statement of literals would
 // be planned term by term, the date functions run on each literal while it is planned: about 2 ms
-// a text.
+// a text. The server's ISDATE is ConvToDate's answer being a date: the text is converted once
+// (OFFSET 0 keeps the planner from copying the conversion into both columns), which halves the
+// statement's time.
 const char16_t* const kServerDatesSql =
-    u" select t.i - 1, ISDATE(t.s), [dbo].[ConvToDate](t.s) "
-    u"from json_array_elements_text(CAST(:TEXTS AS json)) with ordinality as t(s, i) ";
+    u" select i - 1, case when d is null then 0 else 1 end, d from (select t.i, [dbo].[ConvToDate](t.s) as d "
+    u"from json_array_elements_text(CAST(:TEXTS AS json)) with ordinality as t(s, i) offset 0) as converted ";
 
 // SQLite: one term of a compound statement for each of Count texts, each text bound (never put in
 // the statement's text, which a NUL in it would cut); each term numbered so that its answer finds
