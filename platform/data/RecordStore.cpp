@@ -193,14 +193,12 @@ void TRecordStore::WidenInts(Column& Ints) {
 }
 
 void TRecordStore::HoldCells(Column& Scalars) {
-  std::vector<std::int32_t>& cells32 = Scalars.narrow;
-  std::vector<std::uint64_t>& cells64 = Scalars.slots;
   if (Scalars.narrowInts) {
-    cells32.reserve(deleted_.capacity());
-    cells32.resize(deleted_.size());
+    Scalars.narrow.reserve(deleted_.capacity());
+    Scalars.narrow.resize(deleted_.size());
   } else {
-    cells64.reserve(deleted_.capacity());
-    cells64.resize(deleted_.size());
+    Scalars.slots.reserve(deleted_.capacity());
+    Scalars.slots.resize(deleted_.size());
   }
   Scalars.cellsHeld = true;
 }
