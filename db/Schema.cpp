@@ -1,5 +1,6 @@
 #include "db/Schema.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -235,13 +236,20 @@ bool IsDate(const TSchemaTable& table, const char* column) {
   return false;
 }
 
+}  // namespace
+
+bool IsLoginColumn(const char* column) { return std::string(column) == "USER"; }
+
+namespace {
+
 std::string IndexColumn(const IndexDef& ix, const char* column, bool postgres) {
   const std::string name = "\"" + (postgres ? Lower(column) : std::string(column)) + "\"";
   if (ix.unique && IsDate(TableNamed(ix.table), column)) return DayZeroForNull(name, postgres);
   if (!postgres) return name;
   // The policy compares the column's text with session_user's, a name: in its collation, "C".
-  if (ix.ownRows && std::string(column) == "USER") return "(" + name + "::text COLLATE \"C\")";
-  return ix.lookup && IsText(TableNamed(ix.table), column) ? "server_key(" + name + ")" : name;
+  if (ix.ownRows && IsLoginColumn(column)) return "(" + name + "::text COLLATE \"C\")";
+  const bool caseBlind = IsText(TableNamed(ix.table), column) && !IsLoginColumn(column);
+  return ix.lookup && caseBlind ? "server_key(" + name + ")" : name;
 }
 
 std::string IndexStatement(const IndexDef& ix, bool postgres) {
@@ -294,7 +302,9 @@ std::string PostgresColumn(const TSchemaTable& table, const TSchemaColumn& c) {
     case T::Age:
       break;  // computed by the table's view when read
     case T::NVarChar: {
-      std::string s = name + " citext";
+      // A login's name is kept as the server keeps logins, compared exactly: citext's case folding
+      // on each comparison made keeping the staging rows' index cost as much as the rest of a row.
+      std::string s = name + (IsLoginColumn(c.Name) ? " text" : " citext");
       if (c.Login) s += " DEFAULT login_name()";
       s += " CONSTRAINT len_" + Lower(table.Name) + "_" + Lower(c.Name) + " CHECK (length(" + name +
            ") <= " + std::to_string(c.Size) + ")";
@@ -860,6 +870,31 @@ String OutdatedPostgresStorageScript(TDbConnection& c) {
   while (st->Next()) {
   }
   return kept ? String() : Utf8ToString(std::string("ALTER TABLE buffer SET (") + kBufferStorage + ");\n");
+}
+
+std::vector<const TSchemaTable*> CaseBlindLoginTables(TDbConnection& c) {
+  auto st = c.Prepare(
+      u"select table_name from information_schema.columns where table_schema = current_schema() and "
+      u"column_name = 'user' and udt_name = 'citext'");
+  st->Execute();
+  std::set<std::string> caseBlind;
+  while (st->Next()) caseBlind.insert(StringToUtf8(st->AsString(0)));
+  std::vector<const TSchemaTable*> tables;
+  for (const TSchemaTable& t : SchemaTables())
+    if (caseBlind.count(PostgresStoredTable(t))) tables.push_back(&t);
+  return tables;
+}
+
+String LoginColumnAsTextScript(const TSchemaTable& table) {
+  const std::string stored = PostgresStoredTable(table);
+  std::string drop, make;
+  for (auto& ix : kIndexes)
+    if (ix.lookup && std::string(ix.table) == table.Name &&
+        std::any_of(ix.columns.begin(), ix.columns.end(), [](const char* column) { return IsLoginColumn(column); })) {
+      drop += std::string("DROP INDEX ") + Lower(ix.name) + ";\n";
+      make += IndexStatement(ix, true);
+    }
+  return Utf8ToString(drop + "ALTER TABLE " + stored + " ALTER COLUMN \"user\" TYPE text;\n" + make);
 }
 
 std::vector<String> OutdatedPostgresObjects(TDbConnection& c) {

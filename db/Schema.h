@@ -80,6 +80,13 @@ String OutdatedPostgresFunctionsScript(TDbConnection& connection);
 // The statement that gives the staging rows' table this version's room on its pages (a database made
 // earlier has none: it works, its import's marks cost more); empty when it has it.
 String OutdatedPostgresStorageScript(TDbConnection& connection);
+// The column of a table's rows that holds the login they belong to ("USER").
+bool IsLoginColumn(const char* column);
+// PostgreSQL: the tables whose login column an earlier version made citext.
+std::vector<const TSchemaTable*> CaseBlindLoginTables(TDbConnection& connection);
+// The statements that make such a table's login column text and its lookup indexes key it as text. A
+// policy naming the column keeps its type from changing: it is dropped before and made again after.
+String LoginColumnAsTextScript(const TSchemaTable& table);
 // What the program's database on a PostgreSQL server lacks of this version's schema, as the two
 // above find it: the names of the missing indexes and of the outdated functions ("convtodate()");
 // empty when it is of this version.

@@ -19,12 +19,12 @@ bool ComputesColumns(const TSchemaTable& table) {
 // The rows of these tables carry the login name they belong to.
 bool HoldsLoginRows(const TSchemaTable& table) {
   for (const TSchemaColumn& c : table.Columns)
-    if (String(Utf8ToString(c.Name)) == u"USER") return true;
+    if (IsLoginColumn(c.Name)) return true;
   return false;
 }
 
 // A clerk reads and writes only the rows of their own login; the owner, who owns the tables, is
-// not held by the policy. The login column compares ignoring case, the login names do not.
+// not held by the policy. Login names compare exactly, as the server compares them.
 // The index <table>_OWN_ROWS keys the column in this same form, so a clerk's rows are found by it.
 String OwnRowsPolicy(const TSchemaTable& table) {
   const String name = SqlIdent(ServerTableName(table.Name));
@@ -121,6 +121,14 @@ String ClerkRightsScript(const TServerRoles& roles, const String& database) {
   sql += u"GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA public TO " + clerk + u";\n";
   for (const TSchemaTable& t : SchemaTables())
     if (HoldsLoginRows(t)) sql += OwnRowsPolicy(t);
+  return sql;
+}
+
+String LoginColumnsAsTextScript(TDbConnection& db) {
+  String sql;
+  for (const TSchemaTable* t : CaseBlindLoginTables(db))
+    sql += u"DROP POLICY IF EXISTS own_login_rows ON " + SqlIdent(ServerTableName(t->Name)) + u";\n" +
+           LoginColumnAsTextScript(*t) + OwnRowsPolicy(*t);
   return sql;
 }
 

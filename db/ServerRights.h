@@ -22,6 +22,11 @@ String ServerProgramTables(bool withViews);
 // O_FILTER) only the rows of the clerk's own login.
 String ClerkRightsScript(const TServerRoles& roles, const String& database);
 
+// The login columns an earlier version made citext made text, as this version makes them (the policy
+// of a table's own rows names the column: it goes while the column changes and comes back over the
+// text); empty when none is left.
+String LoginColumnsAsTextScript(TDbConnection& db);
+
 // What is wider than the owner owning all and the clerk role holding the rights above, one sentence
 // each (none when the rights are as intended): the database or the schema public open to another
 // role or to every login (PUBLIC), a clerk able to create anything or to act as the owner. Run by the

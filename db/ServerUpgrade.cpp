@@ -2,6 +2,7 @@
 
 #include "db/Schema.h"
 #include "db/ServerDatabase.h"
+#include "db/ServerRights.h"
 #include "db/UpgradeExamination.h"
 #include "platform/ado/DataLinkFile.h"
 #include "platform/rtl/Exceptions.h"
@@ -22,7 +23,8 @@ TUpgradeDatabase UpgradeServerDatabase(const TDbConnectParams& admin) {
     // No course comes in between the look for doubles and the key.
     db->ExecuteScript(u"LOCK TABLE o_edu IN SHARE MODE");
     const String script =
-        MissingPostgresIndexesScript(*db) + OutdatedPostgresFunctionsScript(*db) + OutdatedPostgresStorageScript(*db);
+        MissingPostgresIndexesScript(*db) + OutdatedPostgresFunctionsScript(*db) + OutdatedPostgresStorageScript(*db) +
+        LoginColumnsAsTextScript(*db);
     if (script.empty()) {
       db->Rollback();
       return result;

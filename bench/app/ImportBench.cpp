@@ -33,8 +33,10 @@ void BM_ReadingTheWorkbooksCellsAsText(benchmark::State& state) {
   if (characters < size_t(kImportRows) * 100) state.SkipWithError("the rows were not read");
 }
 
+// The list open, as the user meets the import window (else its first progress paint runs the
+// start-up timer's open of the whole list on the clock).
 void BM_ImportReadIntoTheBuffer(benchmark::State& state) {
-  Window();
+  Window().EnsureOpen();
   MeasureImportReadIntoTheBuffer(state);
 }
 

@@ -134,10 +134,13 @@ void BM_ServerCopyPrintListRows(benchmark::State& state) {
   if (state.counters["rows"] != kPeople) state.SkipWithError("not every person was read");
 }
 
-// The import window's read of the 10,000-row workbook into the staging rows on the server, as
-// bench_app's BM_ImportReadIntoTheBuffer on SQLite.
+// The import window's read of the 10,000-row workbook into the staging rows on the server, over
+// the open list, as bench_app's BM_ImportReadIntoTheBuffer on SQLite.
 void BM_ServerImportReadIntoTheBuffer(benchmark::State& state) {
-  if (ServerWindow(state)) MeasureImportReadIntoTheBuffer(state);
+  TMainWindow* w = ServerWindow(state);
+  if (!w) return;
+  w->EnsureOpen();
+  MeasureImportReadIntoTheBuffer(state);
 }
 
 // "Импортировать" over 10,000 staged rows of known people on the server, as bench_app's

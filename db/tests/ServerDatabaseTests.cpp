@@ -359,6 +359,59 @@ TEST_F(PgServerDatabaseTool, AnEarlierDatabaseGetsTheIndexesOfEachLoginsOwnRows)
   EXPECT_EQ(plan.find("Seq Scan"), std::string::npos) << plan;
 }
 
+// The login columns are text, compared exactly as the server compares logins, and their lookup
+// indexes key the text itself (citext's case folding on each comparison cost a staged row as much
+// again). A database made with them citext is given text by the upgrade: the rows stay, each clerk
+// still reads and writes only their own, and the owner's reads by login are still served by the index.
+TEST_F(PgServerDatabaseTool, AnEarlierDatabasesLoginColumnsBecomeTextKeepingEachClerksOwnRows) {
+  TDbConnectParams admin = Admin("earlier_logins");
+  const TServerDatabaseRoles roles = CreateServerDatabase(admin, {}, nullptr);
+  auto db = Connect(admin);
+  const String types =
+      u"select table_name || '.' || udt_name from information_schema.columns where table_schema = "
+      u"current_schema() and column_name = 'user' order by 1";
+  const String lookups =
+      u"select indexdef from pg_indexes where indexname in ('buffer_user', 'o_filter_user') order by indexname";
+  EXPECT_EQ(Rows(*db, types), "buffer.text;o_filter.text");
+  EXPECT_EQ(Rows(*db, lookups).find("server_key"), std::string::npos) << Rows(*db, lookups);
+
+  db->ExecuteScript(
+      u"DROP POLICY own_login_rows ON buffer; DROP POLICY own_login_rows ON o_filter;"
+      u"DROP INDEX buffer_user; DROP INDEX o_filter_user;"
+      u"ALTER TABLE buffer ALTER COLUMN \"user\" TYPE citext;"
+      u"ALTER TABLE o_filter ALTER COLUMN \"user\" TYPE citext;"
+      u"CREATE INDEX buffer_user ON buffer (server_key(\"user\"), n);"
+      u"CREATE INDEX o_filter_user ON o_filter (server_key(\"user\"));"
+      u"CREATE POLICY own_login_rows ON buffer USING (\"user\"::text = session_user::text) "
+      u"WITH CHECK (\"user\"::text = session_user::text);"
+      u"CREATE POLICY own_login_rows ON o_filter USING (\"user\"::text = session_user::text) "
+      u"WITH CHECK (\"user\"::text = session_user::text);");
+  auto first = Connect(LoginIn(admin, "first_clerk", roles.Names.Clerk));
+  auto second = Connect(LoginIn(admin, "second_clerk", roles.Names.Clerk));
+  first->ExecuteDirect(u"insert into BUFFER (N, [USER], FSTNAME) values (1, 'first_clerk', 'Иванов')");
+  second->ExecuteDirect(u"insert into BUFFER (N, [USER], FSTNAME) values (1, 'second_clerk', 'Петров')");
+  EXPECT_EQ(StringToUtf8(OutdatedServerDatabase(*db, u"Provider=PostgreSQL")), "") << "the program still runs";
+
+  TUpgradeDatabase result = UpgradeServerDatabase(admin);
+  EXPECT_TRUE(result.Upgraded) << StringToUtf8(result.Problem);
+  EXPECT_EQ(Rows(*db, types), "buffer.text;o_filter.text");
+  EXPECT_EQ(Rows(*db, lookups).find("server_key"), std::string::npos) << Rows(*db, lookups);
+  EXPECT_EQ(Rows(*db, u"select [USER] || ' ' || FSTNAME from BUFFER order by 1"),
+            "first_clerk Иванов;second_clerk Петров");
+  EXPECT_EQ(Rows(*first, u"select FSTNAME from BUFFER"), "Иванов");
+  EXPECT_THROW(first->ExecuteDirect(u"insert into BUFFER (N, [USER]) values (2, 'second_clerk')"), EADOError);
+  first->ExecuteDirect(u"insert into O_FILTER (O_PEOPLEID) values (null)");
+  EXPECT_EQ(Rows(*first, u"select [USER] from O_FILTER"), "first_clerk");
+  EXPECT_EQ(Rows(*second, u"select count(*) from O_FILTER"), "0");
+
+  db->ExecuteScript(u"SET enable_seqscan = off");
+  const std::string plan = Rows(*db, u"EXPLAIN select * from BUFFER where [USER] = 'first_clerk' order by N");
+  EXPECT_NE(plan.find("buffer_user"), std::string::npos) << plan;
+  result = UpgradeServerDatabase(admin);
+  EXPECT_FALSE(result.Upgraded);
+  EXPECT_EQ(StringToUtf8(result.Problem), "");
+}
+
 // The staging rows' pages keep room for the import's marks, in a new database and, by the upgrade,
 // in one made before (which works without it); a second upgrade finds nothing to do.
 TEST_F(PgServerDatabaseTool, AnEarlierDatabaseGetsRoomBesideItsStagingRowsForTheirMarks) {
