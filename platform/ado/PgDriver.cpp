@@ -25,6 +25,7 @@
 #include "platform/ado/SqlTokens.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/JsonText.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/String.h"
@@ -383,9 +384,9 @@ class PgConnection final : public TDbConnection {
   // Whether the login's rows of the table are limited by a row policy (COPY cannot fill such a
   // table); remembered.
   bool RowPolicyApplies(const String& storedTable);
-  // Many rows as INSERT statements of many rows each, all or none outside a caller's transaction.
-  void InsertRowsByStatements(const String& storedTable, const std::vector<String>& columns,
-                              const std::vector<Variant>& values);
+  // Many rows as one INSERT statement, all or none.
+  void InsertRowsByStatement(const String& storedTable, const std::vector<String>& columns,
+                             const std::vector<Variant>& values);
 
   static constexpr Int64 kNoDay = INT64_MIN;
 
@@ -1100,7 +1101,7 @@ void PgConnection::InsertRows(const String& table, const std::vector<String>& co
     return TDbConnection::InsertRows(table, columns, values);  // which says what is wrong
   // COPY goes to the table under a view; the view's columns are the table's by name.
   const String stored = StoredTable(table);
-  if (RowPolicyApplies(stored)) return InsertRowsByStatements(stored, columns, values);
+  if (RowPolicyApplies(stored)) return InsertRowsByStatement(stored, columns, values);
   std::string sql = "COPY " + Quote(stored) + " (";
   for (size_t i = 0; i < columns.size(); ++i) sql += (i ? "," : "") + Quote(columns[i]);
   sql += ") FROM STDIN";
@@ -1145,40 +1146,36 @@ bool PgConnection::RowPolicyApplies(const String& storedTable) {
   return rowPolicies_[key] = applies;
 }
 
-void PgConnection::InsertRowsByStatements(const String& storedTable, const std::vector<String>& columns,
-                                          const std::vector<Variant>& values) {
-  // As many rows a statement as its parameters allow (the protocol counts them in 16 bits).
-  const size_t width = columns.size(), rowsAtOnce = std::min<size_t>(500, 65535 / width);
-  std::string head = "INSERT INTO " + Quote(storedTable) + " (";
-  for (size_t i = 0; i < width; ++i) head += (i ? "," : "") + Quote(columns[i]);
-  head += ") VALUES ";
-  const auto statementOf = [&](size_t rows) {
-    std::string sql = head;
-    for (size_t row = 0, mark = 1; row < rows; ++row) {
-      sql += row ? ",(" : "(";
-      for (size_t i = 0; i < width; ++i, ++mark) sql += (i ? ",$" : "$") + std::to_string(mark);
-      sql += ")";
-    }
-    return PrepareNative(sql, std::vector<String>(rows * width));
-  };
-  const bool own = !InTransaction();
-  if (own) BeginTransaction();
-  bool stored = false;
-  TScopeExit rollback([&] {
-    if (own && !stored) Rollback();
-  });
-  std::unique_ptr<TDbStatement> full;
-  for (size_t first = 0; first < values.size(); first += rowsAtOnce * width) {
-    const size_t rows = std::min(rowsAtOnce, (values.size() - first) / width);
-    std::unique_ptr<TDbStatement> part;
-    if (rows == rowsAtOnce && !full) full = statementOf(rows);
-    TDbStatement& st = rows == rowsAtOnce ? *full : *(part = statementOf(rows));
-    for (size_t i = 0; i < rows * width; ++i) st.SetParam(static_cast<int>(i), values[first + i]);
-    st.Execute();
+// A row policy keeps COPY from the table: the rows go as one JSON parameter of one statement, the
+// server reading each value as its column's type does (as COPY reads its text). Each value is the
+// text a parameter would carry; the statement stays small, so the server neither parses nor plans
+// thousands of parameters a batch.
+void PgConnection::InsertRowsByStatement(const String& storedTable, const std::vector<String>& columns,
+                                         const std::vector<Variant>& values) {
+  const std::string table = Quote(storedTable);
+  std::string names;
+  for (size_t i = 0; i < columns.size(); ++i) names += (i ? "," : "") + Quote(columns[i]);
+  const std::string sql = "INSERT INTO " + table + " (" + names + ") SELECT " + names +
+                          " FROM json_populate_recordset(NULL::" + table + ", $1::json)";
+  std::vector<std::string> keys;
+  for (const String& column : columns) {
+    keys.emplace_back();
+    AppendJsonQuoted(keys.back(), StringToUtf8(LowerCase(column)));
+    keys.back() += ':';
   }
-  full.reset();
-  if (own) Commit();
-  stored = true;
+  std::string rows = "[", text;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const size_t column = i % columns.size();
+    rows += column ? "," : i ? "},{" : "{";
+    rows += keys[column];
+    if (ParamText(values[i], text))
+      AppendJsonQuoted(rows, text);
+    else
+      rows += "null";
+  }
+  rows += values.empty() ? "]" : "}]";
+  const char* param[1] = {rows.c_str()};
+  PQclear(QueryParams(sql.c_str(), 1, param));
 }
 
 Int64 PgConnection::UpdateRow(const String& table, const std::vector<String>& setColumns,

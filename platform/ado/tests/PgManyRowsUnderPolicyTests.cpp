@@ -1,11 +1,12 @@
 // Many rows at once into a table whose rows a row policy limits for the login (as the staging rows
-// of each clerk are): COPY cannot fill such a table, so they go as statements of many rows, each
-// value as given, all or none.
+// of each clerk are): COPY cannot fill such a table, so they go as one statement, each value as
+// given, all or none.
 #include <gtest/gtest.h>
 
 #include "platform/ado/DbDriver.h"
 #include "platform/ado/testing/PgTestServer.h"
 #include "platform/ado/testing/QueryRows.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/String.h"
 
@@ -44,7 +45,7 @@ class PgManyRowsUnderPolicyTest : public ::testing::Test {
 };
 
 TEST_F(PgManyRowsUnderPolicyTest, EveryRowIsStoredAsGivenUnderTheClerksLogin) {
-  const int count = 1203;  // more than one statement holds
+  const int count = 1203;
   ASSERT_NO_THROW(clerk->InsertRows(u"NOTE", {u"N", u"BODY"}, Rows(count)));
   EXPECT_EQ(Count(), "1204");
   EXPECT_EQ(QueryRows(*owner, u"select count(*), min(n), max(n), count(distinct n) from note where login = "
@@ -71,6 +72,17 @@ TEST_F(PgManyRowsUnderPolicyTest, ARefusedRowStoresNoneAndTheConnectionGoesOn) {
   EXPECT_EQ(Count(), "1");
   clerk->InsertRows(u"NOTE", {u"N", u"BODY"}, Rows(3));
   EXPECT_EQ(Count(), "4");
+}
+
+// Each value is read as its column's type reads it: a date with its time, a number, NULLs.
+TEST_F(PgManyRowsUnderPolicyTest, EachValueIsReadAsItsColumnsType) {
+  owner->ExecuteScript(u"ALTER TABLE note ADD COLUMN at timestamp");
+  clerk->InsertRows(u"NOTE", {u"N", u"AT", u"BODY"},
+                    {Variant(5), VarFromDateTime(EncodeDateTime(2025, 2, 1, 13, 45, 30, 0)), Variant(u"x"), Variant(6),
+                     Null(), Null()});
+  EXPECT_EQ(QueryRows(*owner, u"select n, to_char(at, 'YYYY-MM-DD HH24:MI:SS'), body, login from note where "
+                              u"n > 4 order by n"),
+            "5|2025-02-01 13:45:30|x|policy_clerk;6|NULL|NULL|policy_clerk");
 }
 
 }  // namespace
