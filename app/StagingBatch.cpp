@@ -157,29 +157,64 @@ void TStagingBatch::Store(const std::vector<Variant>& Values) {
   connection->Execute(u"RELEASE SAVEPOINT staged_rows");
 }
 
-void TStagingBatch::Stage(std::vector<String>& LeftOut) {
-  ReadDates();
-  std::vector<String> refused(rows_.size());
-  std::vector<std::vector<Variant>> values(rows_.size());
-  std::vector<Variant> all;
-  for (size_t i = 0; i < rows_.size(); ++i) {
-    refused[i] = RowValues(rows_[i], values[i]);
-    if (refused[i].empty()) all.insert(all.end(), values[i].begin(), values[i].end());
-  }
+TStagingBatch::~TStagingBatch() {
+  if (!answerAwaited_) return;
   try {
-    if (!all.empty()) Store(all);
+    DataModule2->ADOConnection1->DbConnection().TakeInsertAnswer();
   } catch (const std::exception&) {
-    // Some row was refused: each is stored alone, to leave out only that one, with its reason.
-    for (size_t i = 0; i < rows_.size(); ++i) {
-      if (!refused[i].empty()) continue;
-      try {
-        Store(values[i]);
-      } catch (const std::exception& e) {
-        refused[i] = u"строка " + IntToStr(rows_[i].Row) + u": " + Utf8ToString(e.what());
-      }
+    // The read failed before this answer: its transaction is rolled back, these rows with it.
+  }
+}
+
+void TStagingBatch::Send() {
+  if (rows_.empty()) return;
+  ReadDates();
+  std::vector<Variant> all;
+  for (TRow& row : rows_) {
+    TSentRow sent{std::move(row), {}, {}};
+    sent.Refused = RowValues(sent.Row, sent.Values);
+    if (sent.Refused.empty()) all.insert(all.end(), sent.Values.begin(), sent.Values.end());
+    sent_.push_back(std::move(sent));
+  }
+  rows_.clear();
+  if (all.empty()) return;
+  TADOConnection* connection = DataModule2->ADOConnection1;
+  connection->Execute(u"SAVEPOINT staged_rows");
+  try {
+    connection->DbConnection().SendInsertRows(u"BUFFER", StagedColumns(), all);
+    answerAwaited_ = true;
+  } catch (const std::exception&) {
+    connection->Execute(u"ROLLBACK TO SAVEPOINT staged_rows");
+    StoreOneByOne();
+  }
+}
+
+size_t TStagingBatch::TakeAnswer(std::vector<String>& LeftOut) {
+  if (answerAwaited_) {
+    answerAwaited_ = false;
+    TADOConnection* connection = DataModule2->ADOConnection1;
+    try {
+      connection->DbConnection().TakeInsertAnswer();
+      connection->Execute(u"RELEASE SAVEPOINT staged_rows");
+    } catch (const std::exception&) {
+      connection->Execute(u"ROLLBACK TO SAVEPOINT staged_rows");
+      StoreOneByOne();
     }
   }
-  for (const String& reason : refused)
-    if (!reason.empty()) LeftOut.push_back(reason);
-  rows_.clear();
+  for (const TSentRow& row : sent_)
+    if (!row.Refused.empty()) LeftOut.push_back(row.Refused);
+  const size_t answered = sent_.size();
+  sent_.clear();
+  return answered;
+}
+
+void TStagingBatch::StoreOneByOne() {
+  for (TSentRow& row : sent_) {
+    if (!row.Refused.empty()) continue;
+    try {
+      Store(row.Values);
+    } catch (const std::exception& e) {
+      row.Refused = u"строка " + IntToStr(row.Row.Row) + u": " + Utf8ToString(e.what());
+    }
+  }
 }

@@ -1,7 +1,8 @@
 // The rows of a workbook on their way into the user's staging rows (BUFFER), a batch at a time:
 // the batch's dates are read by the database in a few statements (each text once per read), and
-// its rows go in by the connection's bulk path. A row the table refuses is found by storing the
-// batch's rows one by one, and left out alone with its reason.
+// its rows go in by the connection's bulk path, the server storing them while the next batch is
+// read from the workbook. A row the table refuses is found by storing the batch's rows one by one,
+// and left out alone with its reason.
 #pragma once
 
 #include <array>
@@ -25,15 +26,29 @@ class TStagingBatch {
   // Adds the cells of the sheet's row Row, to be staged as the read's Number-th row.
   void Add(const TSheetRow& Cells, int Row, int Number);
   bool Full() const { return rows_.size() >= kRows; }
-  // Stages the rows added since the last call, inside the caller's transaction; each row left out
-  // adds its reason to LeftOut, in the rows' order.
-  void Stage(std::vector<String>& LeftOut);
+  // The answer to the rows sent still awaited is taken (the read given up: the caller's
+  // transaction takes them back).
+  ~TStagingBatch();
+  TStagingBatch(const TStagingBatch&) = delete;
+  TStagingBatch& operator=(const TStagingBatch&) = delete;
+  // Sends the rows added since the last call, inside the caller's transaction, whose connection
+  // then runs nothing else until TakeAnswer.
+  void Send();
+  // Waits for the rows sent to be stored; each row left out adds its reason to LeftOut, in the
+  // rows' order. The number of rows sent, stored or left out.
+  size_t TakeAnswer(std::vector<String>& LeftOut);
 
  private:
   struct TRow {
     TSheetRow Cells;
     int Row = 0;
     int Number = 0;
+  };
+  // A row sent, with its values, or why it cannot be staged; kept until the answer is taken.
+  struct TSentRow {
+    TRow Row;
+    std::vector<Variant> Values;
+    String Refused;
   };
   // Asks the database for the dates of the batch's texts it has not read yet.
   void ReadDates();
@@ -45,9 +60,14 @@ class TStagingBatch {
   String RowValues(const TRow& Row, std::vector<Variant>& Values) const;
   // Stores rows' values; a failure takes none of them (a savepoint of the caller's transaction).
   static void Store(const std::vector<Variant>& Values);
+  // After the rows sent together were refused: each is stored alone, to leave out only the one
+  // refused, with its reason.
+  void StoreOneByOne();
 
   String userName_, collageName_;
   std::vector<TRow> rows_;
+  std::vector<TSentRow> sent_;
+  bool answerAwaited_ = false;
   // A date text as the database read it: nullopt when it is no date.
   std::map<String, std::optional<Variant>> dates_;
 };

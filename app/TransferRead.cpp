@@ -137,17 +137,26 @@ void TTransferForm::StageRows(const SpreadsheetWorkbook& Book) {
   MessageForm->SetCaption(u"Перенос данных из файла в буфер");
   MessageForm->Show();
 
+  // Each batch is sent before the next is read, and its answer taken after: the server stores
+  // the rows while the workbook is read. The progress shows each batch answered, repainted while
+  // no answer is awaited.
   TStagingBatch batch(dm->UserName, CollageName);
-  int row = kFirstDataRow, read = 0;
-  const auto stage = [&] {
-    batch.Stage(Staging.LeftOut);
-    ShowProgress(read, static_cast<int>(Staging.LeftOut.size()));
+  int row = kFirstDataRow, read = 0, answered = 0;
+  const auto takeAnswer = [&] {
+    if (const size_t rows = batch.TakeAnswer(Staging.LeftOut)) {
+      answered += static_cast<int>(rows);
+      ShowProgress(answered, static_cast<int>(Staging.LeftOut.size()));
+    }
   };
   for (TSheetRow cells = ReadSheetRow(Book, row); !cells[0].empty(); cells = ReadSheetRow(Book, ++row)) {
     batch.Add(cells, row, ++read);
-    if (batch.Full()) stage();
+    if (!batch.Full()) continue;
+    takeAnswer();
+    batch.Send();
   }
-  stage();
+  takeAnswer();
+  batch.Send();
+  takeAnswer();
   Staging.StopRow = row;
   transaction.Commit();
 }

@@ -66,4 +66,35 @@ TEST_F(TransferReadOnServerTest, DateTextsAreAskedAsTheyAreWhateverTheirCharacte
   EXPECT_EQ(boxes[0].Text, "Не приняты в буфер:\n\rстрока 6: дата окончания «\"01.02.2025\"» не читается как дата");
 }
 
+// A batch's rows are answered once the next batch is read: a row the server refuses is then left
+// out alone, with the server's reason, among the rows left out in the sheet's order.
+TEST_F(TransferReadOnServerTest, ARowTheServerRefusesIsLeftOutAloneInTheSheetsOrder) {
+  DataModule2->ADOConnection1->DbConnection().ExecuteScript(
+      u"CREATE FUNCTION refuse_row() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.fstname = 'Сбой' "
+      u"THEN RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$;"
+      u"CREATE TRIGGER refuse_row BEFORE INSERT ON buffer FOR EACH ROW EXECUTE FUNCTION refuse_row();");
+  const int rows = static_cast<int>(TStagingBatch::kRows) + 3, last = 3 + rows;
+  TransferBook book;
+  book.Sheet("Лист1", true).Text(0, 5, "Академия госслужбы");
+  for (int row = 4; row <= last; ++row) {
+    const bool refused = row == 5 || row == last;
+    book.Row(row, {refused ? "Сбой" : "Фамилия" + std::to_string(row), "Имя", "", "м", "", "", "", "", "",
+                   row == 7 ? "31.02.2025" : "01.02.2025"});
+  }
+  Read(Save(book));
+  const std::vector<std::string> staged = Staged("N, FSTNAME");
+  ASSERT_EQ(staged.size(), static_cast<size_t>(rows - 3));
+  EXPECT_EQ(staged[0], "1|Фамилия4");
+  EXPECT_EQ(staged[1], "3|Фамилия6");
+  EXPECT_EQ(staged.back(), std::to_string(rows - 1) + "|Фамилия" + std::to_string(last - 1));
+  ASSERT_EQ(boxes.size(), 1u);
+  const std::string shown = boxes[0].Text;
+  const size_t first = shown.find("строка 5: "), date = shown.find("строка 7: дата окончания «31.02.2025»"),
+               lastRefused = shown.find("строка " + std::to_string(last) + ": ");
+  EXPECT_LT(first, date) << shown;
+  EXPECT_LT(date, lastRefused) << shown;
+  EXPECT_NE(lastRefused, std::string::npos) << shown;
+  EXPECT_NE(shown.find("refused"), std::string::npos) << shown;
+}
+
 }  // namespace

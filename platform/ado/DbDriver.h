@@ -143,6 +143,15 @@ class TDbConnection {
   // defaults are the database's, and nothing is read back.
   virtual void InsertRows(const String& table, const std::vector<String>& columns,
                           const std::vector<Variant>& values);
+  // InsertRows whose answer is taken later, by TakeInsertAnswer (which raises what InsertRows
+  // would), so that the caller works while the server stores the rows. The next statement on the
+  // connection takes it first: a refusal is then raised there and the statement not sent. A driver
+  // with no server to wait for stores them at once.
+  virtual void SendInsertRows(const String& table, const std::vector<String>& columns,
+                              const std::vector<Variant>& values) {
+    InsertRows(table, columns, values);
+  }
+  virtual void TakeInsertAnswer() {}
   // Reads a row by the whereColumns (after an update, to refresh computed columns).
   virtual std::vector<Variant> ReadRow(const String& table, const std::vector<String>& whereColumns,
                                        const std::vector<Variant>& whereValues,

@@ -340,6 +340,9 @@ class PgConnection final : public TDbConnection {
                                const std::vector<String>& columns) override;
   void InsertRows(const String& table, const std::vector<String>& columns,
                   const std::vector<Variant>& values) override;
+  void SendInsertRows(const String& table, const std::vector<String>& columns,
+                      const std::vector<Variant>& values) override;
+  void TakeInsertAnswer() override { session_->TakeAwaitedAnswer(); }
   Variant CallFunction(const String& name, const std::vector<Variant>& args) override;
 
   PGconn* Conn() const { return session_->Conn(); }
@@ -385,8 +388,10 @@ class PgConnection final : public TDbConnection {
   // table); remembered.
   bool RowPolicyApplies(const String& storedTable);
   // Many rows as one INSERT statement, all or none.
-  void InsertRowsByStatement(const String& storedTable, const std::vector<String>& columns,
-                             const std::vector<Variant>& values);
+  void SendRowsAsJson(const String& storedTable, const std::vector<String>& columns,
+                      const std::vector<Variant>& values);
+  // The answer to rows sent (when sent) is taken later, or the failure to send them raised then.
+  void AwaitInsertAnswer(bool sent);
 
   static constexpr Int64 kNoDay = INT64_MIN;
 
@@ -1097,11 +1102,17 @@ std::vector<Variant> PgConnection::InsertRow(const String& table, const std::vec
 
 void PgConnection::InsertRows(const String& table, const std::vector<String>& columns,
                               const std::vector<Variant>& values) {
+  SendInsertRows(table, columns, values);
+  TakeInsertAnswer();
+}
+
+void PgConnection::SendInsertRows(const String& table, const std::vector<String>& columns,
+                                  const std::vector<Variant>& values) {
   if (columns.empty() || values.size() % columns.size() != 0)
     return TDbConnection::InsertRows(table, columns, values);  // which says what is wrong
   // COPY goes to the table under a view; the view's columns are the table's by name.
   const String stored = StoredTable(table);
-  if (RowPolicyApplies(stored)) return InsertRowsByStatement(stored, columns, values);
+  if (RowPolicyApplies(stored)) return SendRowsAsJson(stored, columns, values);
   std::string sql = "COPY " + Quote(stored) + " (";
   for (size_t i = 0; i < columns.size(); ++i) sql += (i ? "," : "") + Quote(columns[i]);
   sql += ") FROM STDIN";
@@ -1129,9 +1140,15 @@ void PgConnection::InsertRows(const String& table, const std::vector<String>& co
   // A row the server refused ends the copy with its message; a lost connection with libpq's.
   // A stalled server's COPY ends there: the connection closed, nothing of it is stored.
   if (sent) sent = session_->PutCopyEnd(nullptr);
-  PGresult* done = sent ? session_->Rest() : nullptr;
-  Check(done);  // frees it on a failure
-  PQclear(done);
+  AwaitInsertAnswer(sent);
+}
+
+void PgConnection::AwaitInsertAnswer(bool sent) {
+  session_->AwaitAnswer([this, sent] {
+    PGresult* done = sent ? session_->Rest() : nullptr;
+    Check(done);  // frees it on a failure
+    PQclear(done);
+  });
 }
 
 bool PgConnection::RowPolicyApplies(const String& storedTable) {
@@ -1150,7 +1167,7 @@ bool PgConnection::RowPolicyApplies(const String& storedTable) {
 // server reading each value as its column's type does (as COPY reads its text). Each value is the
 // text a parameter would carry; the statement stays small, so the server neither parses nor plans
 // thousands of parameters a batch.
-void PgConnection::InsertRowsByStatement(const String& storedTable, const std::vector<String>& columns,
+void PgConnection::SendRowsAsJson(const String& storedTable, const std::vector<String>& columns,
                                          const std::vector<Variant>& values) {
   const std::string table = Quote(storedTable);
   std::string names;
@@ -1175,7 +1192,12 @@ void PgConnection::InsertRowsByStatement(const String& storedTable, const std::v
   }
   rows += values.empty() ? "]" : "}]";
   const char* param[1] = {rows.c_str()};
-  PQclear(QueryParams(sql.c_str(), 1, param));
+  bool sent = false;
+  session_->Exchange(TPgExchange::Write, [&]() -> PGresult* {
+    sent = session_->Dispatch(PQsendQueryParams(Conn(), sql.c_str(), 1, nullptr, param, nullptr, nullptr, 0));
+    return nullptr;
+  });
+  AwaitInsertAnswer(sent);
 }
 
 Int64 PgConnection::UpdateRow(const String& table, const std::vector<String>& setColumns,

@@ -129,7 +129,12 @@ void TPgSession::NoticeIdleLoss() {
   }
 }
 
+void TPgSession::TakeAwaitedAnswer() {
+  if (const std::function<void()> take = std::exchange(awaited_, nullptr)) take();
+}
+
 PGresult* TPgSession::Exchange(TPgExchange kind, const std::function<PGresult*()>& send) {
+  TakeAwaitedAnswer();
   NoticeIdleLoss();
   Resume();
   stalled_ = false;

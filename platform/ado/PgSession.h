@@ -50,6 +50,13 @@ class TPgSession {
   PGresult* Answer(int Sent);
   // What is left of an answer after a COPY's rows: the COPY's own result.
   PGresult* Rest() { return Answer(1); }
+  // What a PQsend call put on the way, sent on without waiting for its answer; false when nothing
+  // was sent or the connection failed.
+  bool Dispatch(int Sent) { return Sent && Flush(); }
+  // The answer to what was sent is taken later, by take: the next exchange runs it first (its
+  // failure is then the exchange's, which is not sent).
+  void AwaitAnswer(std::function<void()> take) { awaited_ = std::move(take); }
+  void TakeAwaitedAnswer();
   // A row of a COPY to the client (PQgetCopyData): its length, -1 after the last, -2 on a failure.
   int CopyRow(char** line);
   // Data of a COPY from the client, and its end (PQputCopyData, PQputCopyEnd): false when the
@@ -90,4 +97,5 @@ class TPgSession {
   unsigned login_ = 0;
   bool inTransaction_ = false;  // as the last exchange began
   bool transactionLost_ = false;
+  std::function<void()> awaited_;
 };

@@ -85,4 +85,23 @@ TEST_F(PgManyRowsUnderPolicyTest, EachValueIsReadAsItsColumnsType) {
             "5|2025-02-01 13:45:30|x|policy_clerk;6|NULL|NULL|policy_clerk");
 }
 
+// Rows sent are stored once their answer is taken; a refusal not yet taken is raised by the next
+// statement, which is not sent. By COPY (the owner) and by a statement (the clerk).
+TEST_F(PgManyRowsUnderPolicyTest, RowsSentAreAnsweredWhenTakenOrByTheNextStatement) {
+  for (TDbConnection* db : {owner.get(), clerk.get()}) {
+    db->SendInsertRows(u"NOTE", {u"N", u"BODY"}, Rows(3, 100));
+    db->TakeInsertAnswer();
+    std::vector<Variant> refused = Rows(2, 200);
+    refused[1] = Variant(u"far too long a text");
+    db->SendInsertRows(u"NOTE", {u"N", u"BODY"}, refused);
+    EXPECT_THROW(db->ExecuteDirect(u"insert into note (n, body) values (300, 'x')"), EADOError);
+    db->TakeInsertAnswer();
+    db->ExecuteDirect(u"insert into note (n, body) values (400, 'y')");
+  }
+  EXPECT_EQ(QueryRows(*owner, u"select login, count(*), string_agg(n::text, ',' order by n) from note where n >= 100 "
+                              u"group by login order by login"),
+            "policy_clerk|4|100,101,102,400;" + QueryRows(*owner, u"select session_user") +
+                "|4|100,101,102,400");
+}
+
 }  // namespace
