@@ -6,6 +6,7 @@
 #include "app/JsonText.h"
 #include "db/Schema.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Guid.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
@@ -44,7 +45,7 @@ const std::vector<String>& StagedColumns() {
   static const std::vector<String> columns = [] {
     std::vector<String> names;
     for (const TStagedCell& c : kStagedCells) names.push_back(Utf8ToString(c.Column));
-    for (const char16_t* other : {u"N", u"USER", u"COLLAGE_NAME"}) names.push_back(other);
+    for (const char16_t* other : {u"N", u"USER", u"COLLAGE_NAME", u"BUFFERID"}) names.push_back(other);
     return names;
   }();
   return columns;
@@ -142,6 +143,9 @@ String TStagingBatch::RowValues(const TRow& Row, std::vector<Variant>& Values) c
   Values.push_back(Variant(Row.Number));
   Values.push_back(Variant(userName_));
   Values.push_back(Variant(collageName_));
+  // The key made here rather than by the column's default: on the server, a GUID made by the
+  // database cost each staged row as much again as reading its values.
+  Values.push_back(Variant(NewGuidText()));
   return String();
 }
 
