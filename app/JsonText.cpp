@@ -1,11 +1,21 @@
 #include "app/JsonText.h"
 
-#include "platform/rtl/JsonText.h"
-
 String JsonQuoted(const String& Text) {
-  std::string json;
-  AppendJsonQuoted(json, StringToUtf8(Text));
-  return Utf8ToString(json);
+  String json = u"\"";
+  for (const char16_t c : Text) {
+    if (c == u'"' || c == u'\\') {
+      json += u'\\';
+      json += c;
+    } else if (c < 0x20) {
+      static const char16_t* const kHex = u"0123456789abcdef";
+      json += u"\\u00";
+      json += kHex[c >> 4];
+      json += kHex[c & 15];
+    } else {
+      json += c;
+    }
+  }
+  return json + u'"';
 }
 
 String JsonTexts(const std::vector<String>& Texts) {

@@ -25,7 +25,6 @@
 #include "platform/ado/SqlTokens.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/rtl/JsonText.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/String.h"
@@ -388,8 +387,10 @@ class PgConnection final : public TDbConnection {
   // table); remembered.
   bool RowPolicyApplies(const String& storedTable);
   // Many rows as one INSERT statement, all or none.
-  void SendRowsAsJson(const String& storedTable, const std::vector<String>& columns,
-                      const std::vector<Variant>& values);
+  void SendRowsAsArrays(const String& storedTable, const std::vector<String>& columns,
+                        const std::vector<Variant>& values);
+  // The column types of a stored table, by column name; remembered.
+  const std::map<std::string, std::string>& ColumnTypes(const String& storedTable);
   // The answer to rows sent (when sent) is taken later, or the failure to send them raised then.
   void AwaitInsertAnswer(bool sent);
 
@@ -413,6 +414,8 @@ class PgConnection final : public TDbConnection {
   std::map<String, bool> dateColumns_;
   std::map<String, bool> textColumns_;
   std::map<String, bool> rowPolicies_;
+  // Each stored table's column types as the server writes them (format_type), by column name.
+  std::map<String, std::map<std::string, std::string>> columnTypes_;
   int serverTextFunctions_ = -1;  // unknown until asked
   std::map<std::pair<Oid, int>, std::pair<String, String>> origins_;
 };
@@ -1112,7 +1115,7 @@ void PgConnection::SendInsertRows(const String& table, const std::vector<String>
     return TDbConnection::InsertRows(table, columns, values);  // which says what is wrong
   // COPY goes to the table under a view; the view's columns are the table's by name.
   const String stored = StoredTable(table);
-  if (RowPolicyApplies(stored)) return SendRowsAsJson(stored, columns, values);
+  if (RowPolicyApplies(stored)) return SendRowsAsArrays(stored, columns, values);
   std::string sql = "COPY " + Quote(stored) + " (";
   for (size_t i = 0; i < columns.size(); ++i) sql += (i ? "," : "") + Quote(columns[i]);
   sql += ") FROM STDIN";
@@ -1163,38 +1166,66 @@ bool PgConnection::RowPolicyApplies(const String& storedTable) {
   return rowPolicies_[key] = applies;
 }
 
-// A row policy keeps COPY from the table: the rows go as one JSON parameter of one statement, the
-// server reading each value as its column's type does (as COPY reads its text). Each value is the
-// text a parameter would carry; the statement stays small, so the server neither parses nor plans
-// thousands of parameters a batch.
-void PgConnection::SendRowsAsJson(const String& storedTable, const std::vector<String>& columns,
-                                         const std::vector<Variant>& values) {
-  const std::string table = Quote(storedTable);
-  std::string names;
-  for (size_t i = 0; i < columns.size(); ++i) names += (i ? "," : "") + Quote(columns[i]);
-  const std::string sql = "INSERT INTO " + table + " (" + names + ") SELECT " + names +
-                          " FROM json_populate_recordset(NULL::" + table + ", $1::json)";
-  std::vector<std::string> keys;
-  for (const String& column : columns) {
-    keys.emplace_back();
-    AppendJsonQuoted(keys.back(), StringToUtf8(LowerCase(column)));
-    keys.back() += ':';
+const std::map<std::string, std::string>& PgConnection::ColumnTypes(const String& storedTable) {
+  const String key = UpperCase(storedTable);
+  auto it = columnTypes_.find(key);
+  if (it != columnTypes_.end()) return it->second;
+  const std::string name = Quote(storedTable);
+  const char* values[1] = {name.c_str()};
+  PGresult* r = QueryParams(
+      "SELECT attname, format_type(atttypid, atttypmod) FROM pg_attribute WHERE attrelid = $1::regclass AND "
+      "attnum > 0 AND NOT attisdropped",
+      1, values);
+  std::map<std::string, std::string> types;
+  for (int row = 0; row < PQntuples(r); ++row) types[PQgetvalue(r, row, 0)] = PQgetvalue(r, row, 1);
+  PQclear(r);
+  return columnTypes_[key] = std::move(types);
+}
+
+// A row policy keeps COPY from the table: the rows go as one INSERT statement, each column's values
+// as one array parameter of the column's type, which the server reads as COPY reads its text (rows
+// as one JSON parameter cost it twice the insert itself to take apart). The statement stays small:
+// the server neither parses nor plans a parameter a value.
+void PgConnection::SendRowsAsArrays(const String& storedTable, const std::vector<String>& columns,
+                                    const std::vector<Variant>& values) {
+  // A column added since the types were read is looked for once more.
+  const auto missing = [&](const std::map<std::string, std::string>& types) {
+    return std::any_of(columns.begin(), columns.end(),
+                       [&](const String& column) { return !types.count(StringToUtf8(LowerCase(column))); });
+  };
+  if (missing(ColumnTypes(storedTable))) columnTypes_.erase(UpperCase(storedTable));
+  const std::map<std::string, std::string>& types = ColumnTypes(storedTable);
+  std::string names, arrays;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    const auto type = types.find(StringToUtf8(LowerCase(columns[i])));
+    if (type == types.end()) throw EADOError(u"The table " + storedTable + u" has no column " + columns[i]);
+    names += (i ? "," : "") + Quote(columns[i]);
+    arrays += (i ? ",$" : "$") + std::to_string(i + 1) + "::" + type->second + "[]";
   }
-  std::string rows = "[", text;
+  const std::string sql = "INSERT INTO " + Quote(storedTable) + " (" + names + ") SELECT * FROM unnest(" + arrays + ")";
+  // An array's text: each value quoted, a backslash before a quote or a backslash in it; NULL bare.
+  std::vector<std::string> literals(columns.size(), "{");
+  std::string text;
   for (size_t i = 0; i < values.size(); ++i) {
-    const size_t column = i % columns.size();
-    rows += column ? "," : i ? "},{" : "{";
-    rows += keys[column];
-    if (ParamText(values[i], text))
-      AppendJsonQuoted(rows, text);
-    else
-      rows += "null";
+    std::string& literal = literals[i % columns.size()];
+    if (literal.size() > 1) literal += ',';
+    if (!ParamText(values[i], text)) {
+      literal += "NULL";
+      continue;
+    }
+    literal += '"';
+    for (const char c : text) {
+      if (c == '"' || c == '\\') literal += '\\';
+      literal += c;
+    }
+    literal += '"';
   }
-  rows += values.empty() ? "]" : "}]";
-  const char* param[1] = {rows.c_str()};
+  std::vector<const char*> params;
+  for (std::string& literal : literals) params.push_back((literal += '}').c_str());
   bool sent = false;
   session_->Exchange(TPgExchange::Write, [&]() -> PGresult* {
-    sent = session_->Dispatch(PQsendQueryParams(Conn(), sql.c_str(), 1, nullptr, param, nullptr, nullptr, 0));
+    sent = session_->Dispatch(PQsendQueryParams(Conn(), sql.c_str(), static_cast<int>(params.size()), nullptr,
+                                                params.data(), nullptr, nullptr, 0));
     return nullptr;
   });
   AwaitInsertAnswer(sent);
