@@ -31,8 +31,9 @@ class TStagingBatch {
   ~TStagingBatch();
   TStagingBatch(const TStagingBatch&) = delete;
   TStagingBatch& operator=(const TStagingBatch&) = delete;
-  // Sends the rows added since the last call, inside the caller's transaction, whose connection
-  // then runs nothing else until TakeAnswer.
+  // Sends the rows added since the last call, inside the caller's transaction. A statement run on
+  // the connection before TakeAnswer takes their answer first (and raises a refusal: TakeAnswer
+  // then finds the transaction failed and stores the rows one by one).
   void Send();
   // Waits for the rows sent to be stored; each row left out adds its reason to LeftOut, in the
   // rows' order. The number of rows sent, stored or left out.

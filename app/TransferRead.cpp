@@ -138,25 +138,25 @@ void TTransferForm::StageRows(const SpreadsheetWorkbook& Book) {
   MessageForm->Show();
 
   // Each batch is sent before the next is read, and its answer taken after: the server stores
-  // the rows while the workbook is read. The progress shows each batch answered, repainted while
-  // no answer is awaited.
+  // the rows while the workbook is read and the progress of the batch answered before is painted.
   TStagingBatch batch(dm->UserName, CollageName);
   int row = kFirstDataRow, read = 0, answered = 0;
-  const auto takeAnswer = [&] {
-    if (const size_t rows = batch.TakeAnswer(Staging.LeftOut)) {
-      answered += static_cast<int>(rows);
-      ShowProgress(answered, static_cast<int>(Staging.LeftOut.size()));
-    }
+  const auto showAnswered = [&](size_t rows) {
+    if (rows == 0) return;
+    answered += static_cast<int>(rows);
+    ShowProgress(answered, static_cast<int>(Staging.LeftOut.size()));
+  };
+  const auto stage = [&] {
+    const size_t rows = batch.TakeAnswer(Staging.LeftOut);
+    batch.Send();
+    showAnswered(rows);
   };
   for (TSheetRow cells = ReadSheetRow(Book, row); !cells[0].empty(); cells = ReadSheetRow(Book, ++row)) {
     batch.Add(cells, row, ++read);
-    if (!batch.Full()) continue;
-    takeAnswer();
-    batch.Send();
+    if (batch.Full()) stage();
   }
-  takeAnswer();
-  batch.Send();
-  takeAnswer();
+  stage();
+  showAnswered(batch.TakeAnswer(Staging.LeftOut));
   Staging.StopRow = row;
   transaction.Commit();
 }
