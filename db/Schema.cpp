@@ -236,12 +236,6 @@ bool IsDate(const TSchemaTable& table, const char* column) {
   return false;
 }
 
-}  // namespace
-
-bool IsLoginColumn(const char* column) { return std::string(column) == "USER"; }
-
-namespace {
-
 std::string IndexColumn(const IndexDef& ix, const char* column, bool postgres) {
   const std::string name = "\"" + (postgres ? Lower(column) : std::string(column)) + "\"";
   if (ix.unique && IsDate(TableNamed(ix.table), column)) return DayZeroForNull(name, postgres);
@@ -871,6 +865,8 @@ String OutdatedPostgresStorageScript(TDbConnection& c) {
   }
   return kept ? String() : Utf8ToString(std::string("ALTER TABLE buffer SET (") + kBufferStorage + ");\n");
 }
+
+bool IsLoginColumn(const char* column) { return std::string(column) == "USER"; }
 
 std::vector<const TSchemaTable*> CaseBlindLoginTables(TDbConnection& c) {
   auto st = c.Prepare(

@@ -36,6 +36,7 @@ struct TDbColumn {
 struct TDbTableColumn {
   String Name;
   TDbType Type = TDbType::Unknown;
+  std::string ServerType;  // the type as the server writes it (PostgreSQL's format_type); empty on SQLite
   int Size = 0;
   bool IsKey = false;
   bool AutoIncrement = false;

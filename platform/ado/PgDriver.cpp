@@ -389,8 +389,6 @@ class PgConnection final : public TDbConnection {
   // Many rows as one INSERT statement, all or none.
   void SendRowsAsArrays(const String& storedTable, const std::vector<String>& columns,
                         const std::vector<Variant>& values);
-  // The column types of a stored table, by column name; remembered.
-  const std::map<std::string, std::string>& ColumnTypes(const String& storedTable);
   // The answer to rows sent (when sent) is taken later, or the failure to send them raised then.
   void AwaitInsertAnswer(bool sent);
 
@@ -414,8 +412,6 @@ class PgConnection final : public TDbConnection {
   std::map<String, bool> dateColumns_;
   std::map<String, bool> textColumns_;
   std::map<String, bool> rowPolicies_;
-  // Each stored table's column types as the server writes them (format_type), by column name.
-  std::map<String, std::map<std::string, std::string>> columnTypes_;
   int serverTextFunctions_ = -1;  // unknown until asked
   std::map<std::pair<Oid, int>, std::pair<String, String>> origins_;
 };
@@ -1007,7 +1003,7 @@ TDbTableInfo PgConnection::ReadColumns(const String& relation, const String& con
   for (int i = 0; i < PQntuples(r); ++i) {
     TDbTableColumn c;
     c.Name = UpperCase(Utf8ToString(PQgetvalue(r, i, 0)));
-    std::string type = PQgetvalue(r, i, 1);
+    const std::string& type = c.ServerType = PQgetvalue(r, i, 1);
     if (type.rfind("integer", 0) == 0 || type.rfind("smallint", 0) == 0)
       c.Type = TDbType::Integer;
     else if (type.rfind("bigint", 0) == 0)
@@ -1166,41 +1162,19 @@ bool PgConnection::RowPolicyApplies(const String& storedTable) {
   return rowPolicies_[key] = applies;
 }
 
-const std::map<std::string, std::string>& PgConnection::ColumnTypes(const String& storedTable) {
-  const String key = UpperCase(storedTable);
-  auto it = columnTypes_.find(key);
-  if (it != columnTypes_.end()) return it->second;
-  const std::string name = Quote(storedTable);
-  const char* values[1] = {name.c_str()};
-  PGresult* r = QueryParams(
-      "SELECT attname, format_type(atttypid, atttypmod) FROM pg_attribute WHERE attrelid = $1::regclass AND "
-      "attnum > 0 AND NOT attisdropped",
-      1, values);
-  std::map<std::string, std::string> types;
-  for (int row = 0; row < PQntuples(r); ++row) types[PQgetvalue(r, row, 0)] = PQgetvalue(r, row, 1);
-  PQclear(r);
-  return columnTypes_[key] = std::move(types);
-}
-
 // A row policy keeps COPY from the table: the rows go as one INSERT statement, each column's values
 // as one array parameter of the column's type, which the server reads as COPY reads its text (rows
 // as one JSON parameter cost it twice the insert itself to take apart). The statement stays small:
 // the server neither parses nor plans a parameter a value.
 void PgConnection::SendRowsAsArrays(const String& storedTable, const std::vector<String>& columns,
                                     const std::vector<Variant>& values) {
-  // A column added since the types were read is looked for once more.
-  const auto missing = [&](const std::map<std::string, std::string>& types) {
-    return std::any_of(columns.begin(), columns.end(),
-                       [&](const String& column) { return !types.count(StringToUtf8(LowerCase(column))); });
-  };
-  if (missing(ColumnTypes(storedTable))) columnTypes_.erase(UpperCase(storedTable));
-  const std::map<std::string, std::string>& types = ColumnTypes(storedTable);
+  const TDbTableInfo& table = TableInfo(storedTable);
   std::string names, arrays;
   for (size_t i = 0; i < columns.size(); ++i) {
-    const auto type = types.find(StringToUtf8(LowerCase(columns[i])));
-    if (type == types.end()) throw EADOError(u"The table " + storedTable + u" has no column " + columns[i]);
+    const TDbTableColumn* column = table.Find(columns[i]);
+    if (!column) throw EADOError(u"The table " + storedTable + u" has no column " + columns[i]);
     names += (i ? "," : "") + Quote(columns[i]);
-    arrays += (i ? ",$" : "$") + std::to_string(i + 1) + "::" + type->second + "[]";
+    arrays += (i ? ",$" : "$") + std::to_string(i + 1) + "::" + column->ServerType + "[]";
   }
   const std::string sql = "INSERT INTO " + Quote(storedTable) + " (" + names + ") SELECT * FROM unnest(" + arrays + ")";
   // An array's text: each value quoted, a backslash before a quote or a backslash in it; NULL bare.

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <string_view>
 
@@ -19,6 +20,7 @@ SQLITE_EXTENSION_INIT3
 #include "platform/ado/ServerText.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Guid.h"
 #include "platform/rtl/String.h"
 
 String SystemLogin() {
@@ -64,18 +66,9 @@ void SchemaAgeYears(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 void SchemaNewGuid(sqlite3_context* ctx, int, sqlite3_value**) {
-  unsigned char b[16];
-  sqlite3_randomness(16, b);
-  b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);
-  b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);
-  static const char hex[] = "0123456789ABCDEF";
-  std::string s = "{";
-  for (int i = 0; i < 16; ++i) {
-    if (i == 4 || i == 6 || i == 8 || i == 10) s += '-';
-    s += hex[b[i] >> 4];
-    s += hex[b[i] & 15];
-  }
-  s += '}';
+  std::array<unsigned char, 16> bytes;
+  sqlite3_randomness(static_cast<int>(bytes.size()), bytes.data());
+  const std::string s = GuidText(bytes);
   sqlite3_result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
 }
 
