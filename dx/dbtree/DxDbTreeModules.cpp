@@ -11,9 +11,6 @@ void RegisterDataModules();
 
 namespace {
 
-// The tree view's drag-copy cursor in the framework's table.
-constexpr TCursor crdxTreeDragCopy = -1011;
-
 void InitTreeModule() { Screen->SetCursors(crdxTreeDragCopy, LoadCursor(nullptr, u"DXTREEDRAGCOPY")); }
 
 void FinalizeTreeModule() {

@@ -49,6 +49,9 @@ class TInternalOperationScope {
   bool old_;
 };
 
+// The cursor of a drag that copies (Ctrl held), in the framework's cursor table.
+constexpr TCursor crdxTreeDragCopy = -1011;
+
 // Bits of DeleteFlags.
 constexpr Byte kDeleteByKey = 1;
 constexpr Byte kDeleteConfirm = 2;

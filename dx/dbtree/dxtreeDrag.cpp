@@ -1,6 +1,8 @@
 // TCustomdxTreeView: the steps of a drag over the tree (enter, move with the drop highlight and
 // automatic scrolling, leave, drop, cancel). One drag runs at a time in the process: its source
 // node and the node under the cursor are kept here.
+#include <memory>
+
 #include "dx/dbtree/dxtree.h"
 #include "platform/win/Windows.h"
 
@@ -8,6 +10,16 @@ namespace {
 
 TTreeNode* g_dragSourceNode = nullptr;
 TTreeNode* g_dropTargetNode = nullptr;
+
+// The drag of a tree's node: over a target that accepts, Ctrl shows that the drop copies.
+class TtmpDragObject : public TDragControlObjectEx {
+ public:
+  explicit TtmpDragObject(TControl* AControl) : TDragControlObjectEx(AControl) {}
+  TCursor GetDragCursor(bool Accepted, int X, int Y) override {
+    if (Accepted && GetKeyState(VK_CONTROL) < 0) return crdxTreeDragCopy;
+    return TDragControlObjectEx::GetDragCursor(Accepted, X, Y);
+  }
+};
 
 }  // namespace
 
@@ -22,7 +34,11 @@ void TCustomdxTreeView::BeginAutoDrag() {
 
 void TCustomdxTreeView::DoStartDrag(TDragObject*& DragObject) {
   if (StartDockDrag(this, DragObject)) return;  // no node goes with it
+  // The framework frees it when the drag ends (AutoFree), unless OnStartDrag put another in its place.
+  auto own = std::make_unique<TtmpDragObject>(this);
+  DragObject = own.get();
   TCustomTreeView::DoStartDrag(DragObject);
+  if (DragObject == own.get()) own.release();
   g_dragSourceNode = Focused() ? Selected() : nullptr;
   g_dropTargetNode = nullptr;
 }
