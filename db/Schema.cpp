@@ -406,15 +406,17 @@ RETURN v LIKE p OR rtrim(v::text, ' ')::citext LIKE p;
 -- The program's today: the client's date, which its driver sets in trenvik.today, else the server's.
 CREATE FUNCTION client_today() RETURNS date LANGUAGE sql STABLE AS
 $$ SELECT coalesce(nullif(current_setting('trenvik.today', true), '')::date, current_date) $$;
-
--- Whole years to today; none for a missing birth date (NULL, day 0 or 1900-01-01). Read-time only:
--- a stored age would go stale.
-CREATE FUNCTION ageyears(d timestamp) RETURNS integer LANGUAGE sql STABLE AS
-$$ SELECT CASE WHEN d IS NULL OR d <= timestamp '1900-01-01' THEN NULL
-               ELSE date_part('year', age(client_today(), d::date))::integer END $$;
 )SQL";
 
 // Made anew by an upgrade when a database holds another version of them, in this order.
+const char* const kPostgresAgeYears = R"SQL(
+-- Whole years to today; none for a missing birth date (NULL, day 0 or 1900-01-01), nor for a day
+-- after today (the calendar's end and infinity included). Read-time only: a stored age would go stale.
+CREATE OR REPLACE FUNCTION ageyears(d timestamp) RETURNS integer LANGUAGE sql STABLE AS
+$$ SELECT CASE WHEN d IS NULL OR d <= timestamp '1900-01-01' OR d::date > client_today() THEN NULL
+               ELSE date_part('year', age(client_today(), d::date))::integer END $$;
+)SQL";
+
 const char* const kPostgresTimeOfText = R"SQL(
 -- hh:mm[:ss[.fff]] [AM|PM] as an interval; NULL when it is no time of day. Matched by "~" and taken
 -- apart by hand, as convtodate is, for the same cost of regexp_match's groups.
@@ -638,7 +640,7 @@ std::string PostgresStorage(const TSchemaTable& t) {
 }  // namespace
 
 String PostgresSchemaScript() {
-  std::string sql = std::string(kPostgresFunctions) + kPostgresTimeOfText + kPostgresConvToDate + kPostgresFunctionsAfterDates;
+  std::string sql = std::string(kPostgresFunctions) + kPostgresAgeYears + kPostgresTimeOfText + kPostgresConvToDate + kPostgresFunctionsAfterDates;
   for (auto& t : SchemaTables()) {
     std::string columns;
     for (auto& c : t.Columns) {
@@ -825,10 +827,11 @@ struct TServerFunction {
 // The server functions whose body differs from this version's (or that are missing), in the order
 // they are made.
 std::vector<TServerFunction> OutdatedPostgresFunctions(TDbConnection& c) {
-  const TServerFunction functions[] = {{u"timeoftext", kPostgresTimeOfText},
+  const TServerFunction functions[] = {{u"ageyears", kPostgresAgeYears},
+                                       {u"timeoftext", kPostgresTimeOfText},
                                        {u"convtodate", kPostgresConvToDate}};
   auto st = c.Prepare(
-      u"select proname, prosrc from pg_proc where proname in ('timeoftext', 'convtodate') and "
+      u"select proname, prosrc from pg_proc where proname in ('ageyears', 'timeoftext', 'convtodate') and "
       u"pronamespace = (select oid from pg_namespace where nspname = current_schema())");
   st->Execute();
   std::map<String, String> bodies;

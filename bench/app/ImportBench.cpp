@@ -60,8 +60,7 @@ BENCHMARK(BM_ReadingTheWorkbooksCellsAsText)->Unit(benchmark::kMillisecond)->Ite
 BENCHMARK(BM_ImportReadIntoTheBuffer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ImportKnownRowsMatchedAndStored)
     ->Arg(2000)
-    ->Arg(kImportRows)
-    ->Arg(2 * kImportRows)
+    ->Apply(KnownRowsBookSizes)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 BENCHMARK(BM_ImportKnownRowsStagedByStatement)->Apply(StagedByStatementSizes);

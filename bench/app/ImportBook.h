@@ -162,6 +162,17 @@ inline int StagedRowsMarkedStored() {
   return q.Fields()->Fields(0)->AsInteger();
 }
 
+// The most people a workbook of the import holds: a sheet's 65,536 rows from the first person's on.
+inline constexpr int kMostKnownRows = 65536 - kImportFirstRow + 1;
+
+// The sizes at which "Импортировать" over a workbook of known people runs, without the windows and
+// beside them (bench/app/program_import.py takes its floor at the same size): those the README
+// quotes, the largest near what a sheet holds.
+inline void KnownRowsBookSizes(benchmark::internal::Benchmark* b) {
+  static_assert(60000 <= kMostKnownRows);
+  b->Arg(kImportRows)->Arg(2 * kImportRows)->Arg(60000);
+}
+
 // The workbook of the database's first Rows people, written on first use.
 inline String KnownRowsBook(int Rows) {
   return WrittenBook("bench-import-known-" + std::to_string(Rows) + ".xls", [Rows] { return KnownBookContent(Rows); });

@@ -186,15 +186,13 @@ BENCHMARK(BM_ServerPrintListFormedForAMillion)->Unit(benchmark::kMillisecond)->U
 BENCHMARK(BM_ServerCopyPrintListRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ServerImportReadIntoTheBuffer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ServerImportKnownRowsMatchedAndStored)
-    ->Arg(kImportRows)
-    ->Arg(2 * kImportRows)
+    ->Apply(KnownRowsBookSizes)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(2);
 BENCHMARK(BM_ServerImportKnownRowsStagedByStatement)->Apply(StagedByStatementSizes);
 BENCHMARK(BM_ServerPsqlCopyImportRecords)
-    ->Arg(kImportRows)
-    ->Arg(2 * kImportRows)
+    ->Apply(KnownRowsBookSizes)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);

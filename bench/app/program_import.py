@@ -26,6 +26,9 @@ same places every time.
 
     bench/app/program_import.py <installation folder> --bench <bench_app> [--rows 10000] [--runs 3]
     TRENVIK_BENCH_PASSWORD=... bench/app/program_import.py <folder> --bench <bench_app_server> --login <clerk>
+
+--rows is one of the floor's sizes (KnownRowsBookSizes in bench/app/ImportBook.h: 10,000, 20,000 and
+60,000).
 """
 import argparse
 import json
@@ -44,6 +47,8 @@ IMPORT_MENU = (310, 157)
 OPEN_BUTTON = (266, 264)
 FILE_NAME_BOX = (635, 602)
 IMPORT_BUTTON = (406, 264)
+# A sheet's 65,536 rows from the first person's, the fourth (kMostKnownRows in ImportBook.h).
+MOST_KNOWN_ROWS = 65536 - 4 + 1
 
 
 # The floor's rows a second by the wall clock, and its CPU time a run, in seconds.
@@ -60,7 +65,13 @@ def floor_rows_per_s(folder, bench, case, rows):
         if kept is not None:
             with open(link, "wb") as file:
                 file.write(kept)
-    run = json.loads(out)["benchmarks"][0]
+    runs = json.loads(out)["benchmarks"] if out.strip() else []
+    if not runs:
+        raise SystemExit(f"{bench} has no {case}/{rows}: its sizes are those of KnownRowsBookSizes "
+                         "(bench/app/ImportBook.h)")
+    run = runs[0]
+    if run.get("error_occurred"):
+        raise SystemExit(f"{case}/{rows} stopped: {run.get('error_message')}")
     scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[run["time_unit"]]
     return rows / (run["real_time"] * scale), run["cpu_time"] * scale
 
@@ -208,6 +219,8 @@ def main():
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--display", type=int, default=96)
     args = parser.parse_args()
+    if not 1 <= args.rows <= MOST_KNOWN_ROWS:
+        parser.error(f"--rows: a workbook's sheet holds 1 to {MOST_KNOWN_ROWS:,} people")
     password = os.environ.get("TRENVIK_BENCH_PASSWORD", "")
     floor_case = "BM_ServerImportKnownRowsMatchedAndStored" if on_server(args.folder) else \
         "BM_ImportKnownRowsMatchedAndStored"

@@ -464,6 +464,25 @@ TEST_F(PgServerDatabaseTool, AnEarlierDatabaseGetsThisVersionsReadingOfDateTexts
   }
 }
 
+// A database made with the earlier age, negative for a birth date after today, gets this version's.
+TEST_F(PgServerDatabaseTool, AnEarlierDatabaseGetsThisVersionsAge) {
+  TDbConnectParams admin = Admin("earlier_age");
+  CreateServerDatabase(admin, {}, nullptr);
+  auto db = Connect(admin);
+  db->ExecuteScript(
+      u"CREATE OR REPLACE FUNCTION ageyears(d timestamp) RETURNS integer LANGUAGE sql STABLE AS "
+      u"$$ SELECT CASE WHEN d IS NULL OR d <= timestamp '1900-01-01' THEN NULL "
+      u"ELSE date_part('year', age(client_today(), d::date))::integer END $$;");
+  const String read = u"select ageyears('9999-12-31') < 0, ageyears(timestamp '2000-01-01') > 0";
+  EXPECT_EQ(Rows(*db, read), "True|True");
+  EXPECT_NE(StringToUtf8(OutdatedServerDatabase(*db, u"Provider=PostgreSQL")).find("ageyears()"), std::string::npos);
+
+  TUpgradeDatabase result = UpgradeServerDatabase(admin);
+  EXPECT_TRUE(result.Upgraded) << StringToUtf8(result.Problem);
+  EXPECT_EQ(Rows(*db, u"select ageyears('9999-12-31') is null, ageyears(timestamp '2000-01-01') > 0"), "True|True");
+  EXPECT_EQ(StringToUtf8(OutdatedServerDatabase(*db, u"Provider=PostgreSQL")), "");
+}
+
 // The printed script as psql runs it: a name is that one name wherever it is printed, in a DO
 // block's dollar quotes and in a text constant too, and the tool takes the roles over as named.
 TEST_F(PgServerDatabaseTool, ThePrintedScriptMakesTheNamedRolesAndRunsNothingElse) {

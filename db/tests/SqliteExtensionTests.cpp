@@ -111,6 +111,20 @@ TEST_F(SqliteExtension, APlainConnectionOrdersComparesAndChecksAsTheProgramDoes)
             QueryRows(*Program(), u"select count(*) from DoubleFioView"));
 }
 
+// A value that is no day of the calendar, or a day after today, has no age in the program nor in a
+// tool: a generated age never counts such a card as a hundred years old or as not yet born.
+TEST_F(SqliteExtension, NoAgeForAValueBeyondTheCalendarOrAfterToday) {
+  PlainConnection plain(File());
+  ASSERT_EQ(plain.Load(), "");
+  const char* ages =
+      "select AGEYEARS(1e300), AGEYEARS(9e999), AGEYEARS(-9e999), AGEYEARS(3000000), AGEYEARS(2958466), "
+      "AGEYEARS(2958465), AGEYEARS('9999-12-31'), AGEYEARS('10000-01-01'), AGEYEARS(2.0)";
+  const std::string none = "NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL";
+  EXPECT_EQ(QueryRows(*Program(), Utf8ToString(ages)), none);
+  EXPECT_EQ(PlainRows(plain.db, ages), none);
+  EXPECT_EQ(PlainRows(plain.db, "select AGEYEARS(3) > 100"), "1");
+}
+
 // What a tool writes with it (names into the name indexes, rows taking the schema's defaults) is
 // what the program reads and checks as its own.
 TEST_F(SqliteExtension, RowsAPlainConnectionWritesKeepTheFileTheProgramsOwn) {

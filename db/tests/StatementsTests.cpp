@@ -508,6 +508,29 @@ TEST_P(StatementsTest, AgeIsComputedWhenReadOnTheProgramsDate) {
   EXPECT_EQ(db->DeleteRow(u"O_PEOPLE", {u"O_PEOPLEID"}, {id}), 1);
 }
 
+// No age for a birth date after today, the calendar's last day included, as for a missing one: an
+// age filter never counts such a card.
+TEST_P(StatementsTest, ABirthDateAfterTodayHasNoAge) {
+  const struct {
+    Variant Birth;
+    const char* Age;
+  } cases[] = {
+      {Date(2026, 12, 10), "0"},        {VarFromDateTime(EncodeDate(2026, 12, 10) + 0.9), "0"},
+      {Date(2025, 12, 10), "1"},        {Date(2025, 12, 11), "0"},
+      {Date(2026, 12, 11), "NULL"},     {Date(2027, 1, 1), "NULL"},
+      {Date(9999, 12, 31), "NULL"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(StringToUtf8(VarToStr(c.Birth)));
+    const auto row = db->InsertRow(u"O_PEOPLE", {u"FSTNAME", u"BIRTHDATE"}, {Variant(S("Будущев")), c.Birth},
+                                   {u"O_PEOPLEID", u"AGE"});
+    ASSERT_EQ(row.size(), 2u);
+    EXPECT_EQ(VarIsNull(row[1]) ? "NULL" : StringToUtf8(VarToStr(row[1])), c.Age);
+  }
+  ExpectRows(Query(S("select count(*) from O_PEOPLE where FSTNAME = 'Будущев' and (O_PEOPLE.AGE < 0 or O_PEOPLE.AGE > 100)")),
+             {"0"}, u"ages out of a life");
+}
+
 TEST_P(StatementsTest, TrailingBlanksOfStoredTextDoNotCount) {
   Exec(
       S("INSERT INTO O_PEOPLE (FSTNAME, SECNAME, LASTNAME, BIRTHDATE) VALUES "

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/ado/PgCellText.h"
@@ -514,13 +515,18 @@ bool PgStatement::MayStream() const {
 
 void PgStatement::StartStream() {
   stream_ = TStream::None;
-  if (!MayStream()) {
+  const bool mayStream = MayStream();
+  const std::optional<std::string> select = mayStream ? WritePgParamsIn(sql_, ParamLiterals()) : std::nullopt;
+  if (!select) {
+    // Its values can only go bound: read whole from now on.
+    if (mayStream) streamable_ = false;
     RunWhole();
     return;
   }
   timeoutBefore_ = conn_.CommandTimeout();
   conn_.SetCommandTimeout(streamTimeout_);
-  const std::string copy = "COPY (" + WritePgParamsIn(sql_, ParamLiterals()) + ") TO STDOUT";
+  // The parenthesis on a line of its own: a "--" comment ending the statement does not take it in.
+  const std::string copy = "COPY (" + *select + "\n) TO STDOUT";
   PGresult* r = conn_.Session().Exchange(
       kind_, [&] { return conn_.Session().Answer(PQsendQuery(conn_.Conn(), copy.c_str())); });
   const bool started = PQresultStatus(r) == PGRES_COPY_OUT;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Utf8Text.h"
 
 namespace {
 
@@ -181,26 +182,19 @@ int CompareWith(Iter a, Iter b) {
   }
 }
 
+// Bytes read as the program reads a stored text (Utf8ToString): what is not valid UTF-8 compares as
+// the U+FFFD the program holds for it.
 struct Utf8Iter {
   std::string_view s;
   size_t i = 0;
   bool Next(char32_t& c) {
     if (i >= s.size()) return false;
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) {
-      c = b;
-      ++i;
-      return true;
-    }
-    int len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-    c = len == 4 ? (b & 0x07) : len == 3 ? (b & 0x0F) : len == 2 ? (b & 0x1F) : 0xFFFD;
-    for (int k = 1; k < len && i + k < s.size(); ++k)
-      c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += len;
+    c = NextUtf8Char(s, i);
     return true;
   }
 };
 
+// A surrogate without its pair compares as the U+FFFD it is stored as (StringToUtf8).
 struct Utf16Iter {
   std::u16string_view s;
   size_t i = 0;
@@ -209,6 +203,8 @@ struct Utf16Iter {
     c = s[i++];
     if (c >= 0xD800 && c < 0xDC00 && i < s.size() && s[i] >= 0xDC00 && s[i] < 0xE000)
       c = 0x10000 + ((c - 0xD800) << 10) + (s[i++] - 0xDC00);
+    else if (c >= 0xD800 && c < 0xE000)
+      c = kUtf8Replacement;
     return true;
   }
 };
@@ -249,11 +245,7 @@ std::string MapCase(std::string_view utf8, Map map) {
       ++i;
       continue;
     }
-    Utf8Iter it{utf8, i};
-    char32_t c = 0xFFFD;
-    it.Next(c);
-    i = it.i;
-    AppendUtf8(out, map(c));
+    AppendUtf8(out, map(NextUtf8Char(utf8, i)));
   }
   return out;
 }

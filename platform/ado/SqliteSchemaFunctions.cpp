@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <string_view>
+#include <tuple>
 
 // Built into a loadable extension, every SQLite call goes through the routines of the SQLite that
 // loaded it (another tool's, which may be linked in statically), not those this build links.
@@ -53,13 +54,15 @@ int SchemaCollateServer(void*, int na, const void* a, int nb, const void* b) {
                            std::string_view(static_cast<const char*>(b), static_cast<size_t>(nb)));
 }
 
-// Whole years from a birth date to today; none for a missing date (NULL, day 0 or 1900-01-01).
+// Whole years from a birth date to today; none for a missing date (NULL, day 0 or 1900-01-01), nor
+// for a value that is no day of the calendar (it decodes to year 0) or a day after today.
 void SchemaAgeYears(sqlite3_context* ctx, int, sqlite3_value** argv) {
   TDateTime birth = 0;
   if (!StoredSqliteDate(argv[0], birth) || birth <= 2.0) return sqlite3_result_null(ctx);
   Word by, bm, bd, ty, tm, td;
   DecodeDate(birth, by, bm, bd);
   DecodeDate(Clock().Now(), ty, tm, td);
+  if (by == 0 || std::tie(by, bm, bd) > std::tie(ty, tm, td)) return sqlite3_result_null(ctx);
   int years = ty - by;
   if (tm < bm || (tm == bm && td < bd)) --years;
   sqlite3_result_int(ctx, years);

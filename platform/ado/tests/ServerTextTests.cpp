@@ -75,6 +75,22 @@ TEST(ServerText, SortKeysOrderAsTheCollation) {
     }
 }
 
+// Bytes compared as the texts the program reads from them: each byte that is not valid UTF-8 is a
+// U+FFFD, and a lead byte never takes in the letter after it.
+TEST(ServerText, InvalidUtf8ComparesAsTheTextReadFromIt) {
+  const std::string_view texts[] = {"a\xc3" "b", "a\xc3\xa0", "a\xff", "a\xef\xbf\xbd", "a\xe0", "a\xc0\xaf",
+                                    "a\xf0\x9f\x98\x80", "a\xed\xa0\x80", "a\xf8\x88\x80\x80", "\xd0 ", "\xd0\xb0",
+                                    "\xd0", "a", "ab", "a\xc2", "\xf4\x90\x80\x80"};
+  for (std::string_view a : texts)
+    for (std::string_view b : texts) {
+      const auto sign = [](int c) { return c < 0 ? -1 : c > 0 ? 1 : 0; };
+      EXPECT_EQ(sign(CompareServerText(a, b)), sign(CompareServerText(Utf8ToString(a), Utf8ToString(b))))
+          << a << " vs " << b;
+    }
+  EXPECT_EQ(ServerUpper("\xd0" "a\xff"), "\xef\xbf\xbd" "A\xef\xbf\xbd");
+  EXPECT_EQ(CompareServerText(std::u16string_view(u"a\xD800"), std::u16string_view(u"a\uFFFD")), 0);
+}
+
 TEST(ServerText, UpperAndLowerCoverCyrillic) {
   EXPECT_EQ(ServerUpper("ёлка Ivan ß"), "ЁЛКА IVAN ß");
   EXPECT_EQ(ServerLower("ЁЖИК ABC"), "ёжик abc");

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/ado/ServerText.h"
 #include "platform/ado/SqliteDriver.h"
 #include "platform/ado/testing/QueryRows.h"
 #include "platform/ado/testing/SqliteWork.h"
@@ -130,6 +131,24 @@ TEST_F(SqliteDriverTest, TextComparesAsTheServerCollation) {
   EXPECT_EQ(Rows("select count(*) from PERSON where NAME = 'ИВАНОВ'"), "2");
   EXPECT_EQ(Rows("select NAME from PERSON where ID <> 5 order by NAME"), "Абаев;Ёлкин;Жуков;иванов");
   EXPECT_EQ(Rows("select UPPER(NAME) from PERSON where UPPER(NAME) like 'ЁЛ%'"), "ЁЛКИН");
+}
+
+// Bytes that are not valid UTF-8 (written by another tool) order and compare by the collation as
+// the texts the program reads from them (a U+FFFD for each such byte) do in the program.
+TEST_F(SqliteDriverTest, InvalidUtf8OrdersAsTheTextsTheProgramReadsFromIt) {
+  db->ExecuteScript(
+      u"insert into PERSON (NAME) select cast(column1 as text) from (values (x'61c362'), (x'61c3a0'), (x'61ff'), "
+      u"(x'61efbfbd'), (x'61e0'), (x'61c0af'), (x'61f09f9880'), (x'61eda080'), (x'61f8888080'), (x'c3'), "
+      u"(x'd0b0'), (x'd0'), (x'd020'), (x'61'), (x'6162'), (x'61c2'))");
+  auto st = db->Prepare(u"select NAME from PERSON order by NAME, ID");
+  st->Execute();
+  std::vector<String> names;
+  while (st->Next()) names.push_back(st->AsString(0));
+  ASSERT_EQ(names.size(), 16u);
+  for (size_t i = 1; i < names.size(); ++i)
+    EXPECT_LE(CompareServerText(names[i - 1], names[i]), 0)
+        << StringToUtf8(names[i - 1]) << " before " << StringToUtf8(names[i]);
+  EXPECT_EQ(Rows("select count(*) from PERSON where NAME = cast(x'61efbfbd' as text)"), "4");
 }
 
 TEST_F(SqliteDriverTest, DistinctHoldsOverANullableTextKey) {
