@@ -110,19 +110,20 @@ void TWinControl::DoAlign(TAlign AAlign, RECT& Rect, TControl* AControl) {
     }
     int nl = Rect.left, nt = Rect.top;
     int nw = Rect.right - Rect.left, nh = Rect.bottom - Rect.top;
+    // A negative size (a form file may hold one) is placed as the empty size it is given.
     switch (AAlign) {
       case alTop:
-        nh = c->Height();
+        nh = std::max(0, c->Height());
         break;
       case alBottom:
-        nh = c->Height();
+        nh = std::max(0, c->Height());
         nt = Rect.bottom - nh;
         break;
       case alLeft:
-        nw = c->Width();
+        nw = std::max(0, c->Width());
         break;
       case alRight:
-        nw = c->Width();
+        nw = std::max(0, c->Width());
         nl = Rect.right - nw;
         break;
       default:

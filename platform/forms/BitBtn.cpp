@@ -12,7 +12,9 @@ TRENVIK_PUBLISHED(TBitBtn) {
   P.Property("Kind", &TBitBtn::Kind, &TBitBtn::SetKind).Default(bkCustom);
   P.Property("Layout", &TBitBtn::Layout, &TBitBtn::SetLayout).Default(blGlyphLeft);
   P.Property("Margin", &TBitBtn::Margin, &TBitBtn::SetMargin).Default(-1);
-  P.Property("NumGlyphs", &TBitBtn::NumGlyphs, &TBitBtn::SetNumGlyphs).Default(1);
+  P.Property("NumGlyphs", &TBitBtn::NumGlyphs, &TBitBtn::SetNumGlyphs)
+      .NoDefault()
+      .Stored(&TBitBtn::IsNumGlyphsStored);
   P.Property("Spacing", &TBitBtn::Spacing, &TBitBtn::SetSpacing).Default(4);
 }
 
@@ -194,6 +196,10 @@ void TBitBtn::SetNumGlyphs(int Value) {
   numGlyphs_ = std::clamp(Value, 1, 4);
   Invalidate();
 }
+
+// A kind brings two images: the count is written where it differs from the one a reader left
+// without it would give.
+bool TBitBtn::IsNumGlyphsStored() const { return numGlyphs_ != (kind_ == bkCustom ? 1 : 2); }
 
 void TBitBtn::SetSpacing(int Value) {
   spacing_ = Value;

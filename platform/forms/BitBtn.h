@@ -31,6 +31,7 @@ class TBitBtn : public TButton {
   void SetMargin(int Value);
   int NumGlyphs() const { return numGlyphs_; }
   void SetNumGlyphs(int Value);
+  bool IsNumGlyphsStored() const;
   int Spacing() const { return spacing_; }
   void SetSpacing(int Value);
 

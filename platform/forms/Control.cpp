@@ -36,6 +36,15 @@ struct TPressWithoutCapture {
 };
 TPressWithoutCapture g_pressWithoutCapture;
 
+// The control whose left-button release is being handled, and whether that release has clicked it:
+// the framework's click on the button-up and a click of the control's own in its release handling
+// (or its window's) are one click. Compared, never read.
+struct TReleaseClick {
+  const TControl* Control = nullptr;
+  bool Clicked = false;
+};
+TReleaseClick g_releaseClick;
+
 HWND HostWindowOf(TControl* Control) {
   TWinControl* host = dynamic_cast<TWinControl*>(Control);
   if (!host) host = Control->Parent();
@@ -746,6 +755,9 @@ void TControl::WMLButtonDblClk(TWMMouse& Message) {
 
 void TControl::WMLButtonUp(TWMMouse& Message) {
   const TWeakComponent<TControl> self(this);
+  const TReleaseClick outer = g_releaseClick;
+  g_releaseClick = {this, false};
+  const TScopeExit releaseHandled([outer] { g_releaseClick = outer; });
   // A press cut short before the button came up (its capture taken, the control hidden or disabled
   // under it) clicks nothing.
   bool captureHeld = controlStyle_.Contains(csCaptureMouse)
@@ -875,6 +887,11 @@ bool TControl::DoMouseWheelUp(TShiftState Shift, POINT MousePos) {
 }
 
 void TControl::Click() {
+  // One release clicks once, whoever asks for the click.
+  if (g_releaseClick.Control == this) {
+    if (g_releaseClick.Clicked) return;
+    g_releaseClick.Clicked = true;
+  }
   // A handler of the control's own comes first; otherwise the action runs.
   if (OnClick)
     OnClick(this);

@@ -124,6 +124,8 @@ class TOpenDialog : public TCommonDialog {
   void SetOptions(TOpenOptions Value) { options_ = Value; }
   const String& Title() const { return title_; }
   void SetTitle(const String& Value) { title_ = Value; }
+  // Written whenever it differs from the filter the class makes its dialogs with, an emptied one too.
+  bool IsFilterStored() const;
 
   // Before the dialog closes with a file: CanClose false keeps it open.
   TCloseQueryEvent OnCanClose;
@@ -134,6 +136,8 @@ class TOpenDialog : public TCommonDialog {
  protected:
   virtual bool IsSaveDialog() const { return false; }
   virtual String DefaultTitle() const;
+  // The filter a new dialog of the class has.
+  virtual String DefaultFilter() const { return {}; }
   // The last folder a dialog was in, where the next one opens without InitialDir.
   static String& LastFolder();
 
@@ -165,6 +169,9 @@ class TOpenPictureDialog : public TOpenDialog {
 
  public:
   explicit TOpenPictureDialog(TComponent* AOwner);
+
+ protected:
+  String DefaultFilter() const override;
 };
 
 class TSavePictureDialog : public TOpenPictureDialog {

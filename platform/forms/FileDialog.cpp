@@ -14,7 +14,9 @@ TRENVIK_IMPLEMENT_CLASS(TCommonDialog)
 TRENVIK_PUBLISHED(TOpenDialog) {
   P.Property("DefaultExt", &TOpenDialog::DefaultExt, &TOpenDialog::SetDefaultExt);
   P.Property("FileName", &TOpenDialog::FileName, &TOpenDialog::SetFileName);
-  P.Property("Filter", &TOpenDialog::Filter, &TOpenDialog::SetFilter);
+  P.Property("Filter", &TOpenDialog::Filter, &TOpenDialog::SetFilter)
+      .EmptyWritten()
+      .Stored(&TOpenDialog::IsFilterStored);
   P.Property("FilterIndex", &TOpenDialog::FilterIndex, &TOpenDialog::SetFilterIndex).Default(1);
   P.Property("InitialDir", &TOpenDialog::InitialDir, &TOpenDialog::SetInitialDir);
   P.Property("Options", &TOpenDialog::Options, &TOpenDialog::SetOptions);
@@ -257,6 +259,8 @@ TOpenDialog::TOpenDialog(TComponent* AOwner)
 
 TOpenDialog::~TOpenDialog() = default;
 
+bool TOpenDialog::IsFilterStored() const { return filter_ != DefaultFilter(); }
+
 String TOpenDialog::DefaultTitle() const { return InUserLanguage(u"Open", u"Открытие"); }
 
 String& TOpenDialog::LastFolder() {
@@ -287,7 +291,9 @@ bool TOpenDialog::Execute() {
 String TSaveDialog::DefaultTitle() const { return InUserLanguage(u"Save As", u"Сохранение"); }
 
 TOpenPictureDialog::TOpenPictureDialog(TComponent* AOwner) : TOpenDialog(AOwner) {
-  SetFilter(GraphicFilter(TGraphic::StaticClass()));
+  SetFilter(DefaultFilter());
 }
+
+String TOpenPictureDialog::DefaultFilter() const { return GraphicFilter(TGraphic::StaticClass()); }
 
 String TSavePictureDialog::DefaultTitle() const { return InUserLanguage(u"Save As", u"Сохранение"); }

@@ -1,6 +1,8 @@
 // TControl: message-handler tables and WindowProc replacement, parent colour and font, mouse
 // events of controls without a window, mouse enter and leave.
+#include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/classes/Filer.h"
@@ -32,8 +34,42 @@ class TLoggingShape : public TTestShape {
     inherited::Dispatch(Message);
   }
 };
+
+// Controls whose own release handling clicks them, as a grid's does for a press on a row, while the
+// framework's click on the button-up stays on (csClickEvents): with and without a window.
+class TSelfClickingShape : public TTestShape {
+  TRENVIK_CLASS(TSelfClickingShape, TTestShape);
+
+ public:
+  explicit TSelfClickingShape(TComponent* AOwner) : TTestShape(AOwner) {}
+  void ClickNow() { Click(); }
+
+ protected:
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override {
+    Click();
+    inherited::MouseUp(Button, Shift, X, Y);
+  }
+};
+
+class TSelfClickingBox : public TTestBox {
+  TRENVIK_CLASS(TSelfClickingBox, TTestBox);
+
+ public:
+  explicit TSelfClickingBox(TComponent* AOwner) : TTestBox(AOwner) {
+    SetControlStyle(ControlStyle() + TControlStyle{csClickEvents, csCaptureMouse});
+  }
+  void ClickNow() { Click(); }
+
+ protected:
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override {
+    Click();
+    inherited::MouseUp(Button, Shift, X, Y);
+  }
+};
 }  // namespace
 
+TRENVIK_IMPLEMENT_CLASS(TSelfClickingShape)
+TRENVIK_IMPLEMENT_CLASS(TSelfClickingBox)
 TRENVIK_IMPLEMENT_CLASS(TLoggingShape)
 TRENVIK_MESSAGE_MAP(TLoggingShape) {
   M.On(CM_COLORCHANGED, &TLoggingShape::CMColorChanged);
@@ -153,6 +189,35 @@ TEST_F(ControlTest, AControlWithoutWindowGetsItsMouseEventsThroughTheParent) {
   shape->SetEnabled(false);
   Click(shape, 2, 2);
   EXPECT_EQ(events, (std::vector<std::string>{"panel click"}));
+}
+
+// The framework clicks on the button-up, and the control's release clicks it too: one click of the
+// mouse is one OnClick, before OnMouseUp. A click asked for outside a release is a click each time.
+TEST_F(ControlTest, AControlThatClicksItselfOnTheReleaseFiresOneClickPerMouseClick) {
+  auto* f = MakeForm();
+  auto* shape = Add<TSelfClickingShape>(f, "Shape", 10, 10, 60, 30);
+  auto* box = Add<TSelfClickingBox>(f, "Box", 100, 10, 60, 30);
+  const std::pair<TControl*, std::function<void()>> controls[] = {{shape, [shape] { shape->ClickNow(); }},
+                                                                  {box, [box] { box->ClickNow(); }}};
+  f->Show();
+  Pump();
+  for (const auto& [c, clickNow] : controls) {
+    SCOPED_TRACE(StringToUtf8(c->ClassName()));
+    std::vector<std::string> events;
+    c->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { events.push_back("down"); };
+    c->OnClick = [&](TObject*) { events.push_back("click"); };
+    c->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { events.push_back("up"); };
+    Click(c, 5, 5);
+    Click(c, 5, 5);
+    EXPECT_EQ(events, (std::vector<std::string>{"down", "click", "up", "down", "click", "up"}));
+    events.clear();
+    clickNow();
+    clickNow();
+    EXPECT_EQ(events, (std::vector<std::string>{"click", "click"}));
+    c->OnMouseDown = nullptr;
+    c->OnClick = nullptr;
+    c->OnMouseUp = nullptr;
+  }
 }
 
 TEST_F(ControlTest, MouseEnterAndLeaveComeFromTheApplicationsIdle) {

@@ -4,6 +4,9 @@
 
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/testing/FormText.h"
+#include "platform/forms/BitBtn.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/ExtCtrls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/StdActns.h"
 #include "platform/forms/StdCtrls.h"
@@ -154,6 +157,75 @@ TEST_F(FormFileRoundTrip, ValuesAtTheEdgesOfTheirDefaultsReadBack) {
   // An action made without them still leaves them out.
   for (const char16_t* name : {u"ShortCut", u"Caption", u"Hint"})
     EXPECT_EQ(FormText(plain).find(name), String::npos) << StringToUtf8(FormText(plain));
+}
+
+// What a form file gives is written back so that the text written reads back to itself: written a
+// second time, the form is written the same.
+TEST_F(FormFileRoundTrip, AFormReadFromItsOwnTextIsWrittenTheSame) {
+  struct Case {
+    const char* name;
+    const char16_t* components;
+  };
+  const Case cases[] = {
+      // Placed at the bottom as the empty panel it is, not as one reaching below the client area.
+      {"a bottom panel with a negative height",
+       u"  object Bottom: TPanel\n    Left = 0\n    Top = 50\n    Width = 100\n    Height = -1\n"
+       u"    Align = alBottom\n  end\n"},
+      {"a right panel with a negative width",
+       u"  object Right: TPanel\n    Left = 50\n    Top = 0\n    Width = -7\n    Height = 40\n"
+       u"    Align = alRight\n  end\n"},
+      // A kind brings two images; the one the file asks for stays.
+      {"a button of a kind with one image",
+       u"  object Ok: TBitBtn\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n"
+       u"    Kind = bkOK\n    NumGlyphs = 1\n  end\n"},
+      {"a button of a kind",
+       u"  object Ok: TBitBtn\n    Left = 8\n    Top = 8\n    Width = 75\n"
+       u"    Height = 25\n    Kind = bkOK\n  end\n"},
+      {"a button with three images",
+       u"  object Own: TBitBtn\n    Left = 8\n    Top = 8\n    Width = 75\n"
+       u"    Height = 25\n    NumGlyphs = 3\n  end\n"},
+      // The picture dialogs are made with the picture formats' filter.
+      {"a picture save dialog with its filter emptied",
+       u"  object Save: TSavePictureDialog\n    Filter = ''\n  end\n"},
+      {"an open dialog with a filter", u"  object Open: TOpenDialog\n    Filter = 'Text|*.txt'\n  end\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const String given = String(
+                             u"object Written: TForm\n  Left = 100\n  Top = 100\n  Width = 400\n"
+                             u"  Height = 300\n") +
+                         c.components + u"end\n";
+    // Read and written before any window is made, as a form is made from its resource.
+    TForm* first = MakeForm();
+    ReadFormText(given, first);
+    const String once = FormText(first);
+    TForm* second = MakeForm();
+    ReadFormText(once, second);
+    EXPECT_EQ(StringToUtf8(FormText(second)), StringToUtf8(once));
+  }
+}
+
+// An emptied filter and an image count other than the kind's read back as set.
+TEST_F(FormFileRoundTrip, AnEmptiedFilterAndAKindsOwnImageCountReadBack) {
+  TForm* written = MakeForm();
+  written->SetName(u"Written");
+  auto* save = new TSavePictureDialog(written);
+  save->SetName(u"Save");
+  ASSERT_FALSE(save->Filter().empty());
+  save->SetFilter(u"");
+  auto* ok = new TBitBtn(written);
+  ok->SetName(u"Ok");
+  ok->SetParent(written);
+  ok->SetKind(bkOK);
+  ASSERT_EQ(ok->NumGlyphs(), 2);
+  ok->SetNumGlyphs(1);
+
+  TForm* read = MakeForm();
+  ReadFormText(FormText(written), read);
+  read->Show();
+  Pump();
+  EXPECT_EQ(static_cast<TSavePictureDialog*>(read->FindComponent(u"Save"))->Filter(), u"");
+  EXPECT_EQ(static_cast<TBitBtn*>(read->FindComponent(u"Ok"))->NumGlyphs(), 1);
 }
 
 }  // namespace
