@@ -38,6 +38,8 @@ class TdxDBGridNode : public TdxDBTreeListControlNode {
  public:
   explicit TdxDBGridNode(TCustomdxTreeList* Owner) : TdxDBTreeListControlNode(Owner) {}
   ~TdxDBGridNode() override { ReleaseFromOwner(); }
+  // Deletes the node's own record (a group row's nothing). In dataset-window mode only the focused
+  // row's: another row raises EInvaliddxTreeListOperation and deletes nothing.
   void DeleteRecord() override;
 
   int RecordIndex = 0;

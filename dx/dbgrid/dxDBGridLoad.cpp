@@ -3,6 +3,7 @@
 
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxDBTLInternal.h"
+#include "dx/treelist/dxTLConsts.h"
 #include "dx/treelist/dxTLRoutines.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/data/DataSet.h"
@@ -537,9 +538,14 @@ void TdxDBGridNode::DeleteRecord() {
   auto* grid = static_cast<TCustomdxDBGrid*>(Owner());
   if (!grid->GetDataLink()->Active() || HasChildren()) return;
   TDataSet* ds = grid->GetDataSet();
-  if (!grid->IsDataSetWindowMode()) {
-    if (!grid->Options().Contains(egoCanNavigation) || !grid->LocateNodeRecord(this, grid->UseLocate()))
-      return;
+  if (grid->IsDataSetWindowMode()) {
+    // The dataset stands on the focused row's record: the delete would take that one instead.
+    if (this != grid->FocusedNode())
+      RaiseTreeListError(
+          u"Only the focused row's record can be deleted while the grid shows a window of the dataset");
+  } else if (!grid->Options().Contains(egoCanNavigation) ||
+             !grid->LocateNodeRecord(this, grid->UseLocate())) {
+    return;
   }
   grid->changingNode_ = this;
   try {

@@ -203,6 +203,7 @@ class TCustomdxVTreeViewEdit : public TCustomControl, public TDockDragEvents {
   void CMVisibleChanged(TMessage& Message);
   void CMFontChanged(TMessage& Message);
   void CMCtl3DChanged(TMessage& Message);
+  void CMWinIniChange(TMessage& Message);
   void TreeViewChanging(TObject* Sender, TTreeNode* Node, bool& AllowChange);
   void TreeViewDblClick(TObject* Sender);
   void SetButtonPressed(bool Value);

@@ -23,6 +23,7 @@ TRENVIK_MESSAGE_MAP(TCustomdxVTreeViewEdit) {
   M.On(CM_VISIBLECHANGED, &TCustomdxVTreeViewEdit::CMVisibleChanged);
   M.On(CM_FONTCHANGED, &TCustomdxVTreeViewEdit::CMFontChanged);
   M.On(CM_CTL3DCHANGED, &TCustomdxVTreeViewEdit::CMCtl3DChanged);
+  M.On(CM_WININICHANGE, &TCustomdxVTreeViewEdit::CMWinIniChange);
 }
 
 TCustomdxVTreeViewEdit::TCustomdxVTreeViewEdit(TComponent* AOwner) : TCustomControl(AOwner) {
@@ -72,6 +73,13 @@ void TCustomdxVTreeViewEdit::CMFontChanged(TMessage& Message) {
 void TCustomdxVTreeViewEdit::CMCtl3DChanged(TMessage& Message) {
   inherited::Dispatch(Message);
   SetBounds(Left(), Top(), Width(), 0);
+}
+
+// The drop-down is a window of its own, not among the form's controls that hear of a change of the
+// regional settings: the box passes it on, so an open drop-down shows its texts in the new form.
+void TCustomdxVTreeViewEdit::CMWinIniChange(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (treeView_ && !treeView_->Parent()) treeView_->Perform(Message.Msg, Message.WParam, Message.LParam);
 }
 
 void TCustomdxVTreeViewEdit::WMGetDlgCode(TMessage& Message) { Message.Result = DLGC_WANTARROWS; }

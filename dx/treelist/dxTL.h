@@ -146,8 +146,6 @@ class TCustomdxTreeList : public TCustomdxContainer {
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   virtual bool CanDblClick() { return true; }
-  // The press decides whether a double click fires OnDblClick: the framework's own call is dropped.
-  void DblClick() override;
   // A second click on the editor that the first click opened is the tree list's double click,
   // whatever the press would have allowed.
   void EditorDblClick() override { FireDblClick(false); }
@@ -960,7 +958,6 @@ class TCustomdxTreeList : public TCustomdxContainer {
   bool newItemRowClick_ = false;
   bool copyingParentFont_ = false;
   bool clickTimer_ = false;
-  bool firingDblClick_ = false;
   bool removeSortClick_ = false;
   String searchText_;
   int searchColumn_ = -1;

@@ -72,7 +72,9 @@ TCustomdxTreeList::TCustomdxTreeList(TComponent* AOwner)
   SetColor(clWindow);
   SetParentColor(false);
   SetTabStop(true);
-  SetControlStyle(TControlStyle{csCaptureMouse, csClickEvents, csOpaque, csDoubleClicks, csDisplayDragImage});
+  // No framework click events: the press fires OnDblClick and the release OnClick, each where the
+  // gesture calls for it, and the framework's own would fire them a second time.
+  SetControlStyle(TControlStyle{csCaptureMouse, csOpaque, csDoubleClicks, csDisplayDragImage});
 }
 
 TCustomdxTreeList::~TCustomdxTreeList() {

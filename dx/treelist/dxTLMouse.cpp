@@ -40,20 +40,8 @@ void TCustomdxTreeList::ClickTimerFired() {
 
 // --- Press ---
 
-void TCustomdxTreeList::DblClick() {
-  if (firingDblClick_) inherited::DblClick();
-}
-
 void TCustomdxTreeList::FireDblClick(bool Checked) {
   if (Checked && !CanDblClick()) return;
-  firingDblClick_ = true;
-  // OnDblClick may free the list with its form.
-  struct TEnd {
-    TWeakComponent<TCustomdxTreeList> self;
-    ~TEnd() {
-      if (self) self->firingDblClick_ = false;
-    }
-  } end{TWeakComponent<TCustomdxTreeList>(this)};
   DblClick();
 }
 

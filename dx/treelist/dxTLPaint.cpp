@@ -177,7 +177,8 @@ void TCustomdxTreeList::PaintHeaderPanel(const TdxTreeListDrawInfo& Info) {
     int position = h.FirstInRow && h.LastInRow ? 0 : h.FirstInRow ? 2 : h.LastInRow ? 1 : 3;
     if (!done)
       DrawHeaderCell(ctx.DC, h.Rect, h.Clip, brush, lookAndFeel_, position, sorted, alignment,
-                     h.RowSpan > 1 || layout_.HeaderLineCount > 1, false, text, font->Handle(), font->Color(),
+                     h.RowSpan > 1 || layout_.HeaderLineCount > 1,
+                     pressedOver_ && h.Column == PressedColumn(), text, font->Handle(), font->Color(),
                      HasColumnHeaderGlyph(h.Column) ? GetColumnHeaderGlyph(h.Column) : nullptr,
                      GetHeaderFilterButtonState(h.Column));
     if (h.Below.bottom > h.Below.top) FillRect(ctx.DC, &h.Below, ctx.Line);

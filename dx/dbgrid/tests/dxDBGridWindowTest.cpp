@@ -177,6 +177,58 @@ TEST_F(DxDBGridWindowTest, ADeletedRecordLeavesTheWindow) {
   EXPECT_EQ(Current(), FocusedText());
 }
 
+// The rows stand for the buffered records, the dataset on the focused one: a row that is not
+// focused refuses to delete rather than delete the focused record in its place.
+TEST_F(DxDBGridWindowTest, ARowDeletesItsOwnRecordOnlyWhenFocused) {
+  MakeGrid();
+  people->Locate(u"ID", 2, {});
+  Pump();
+  ASSERT_EQ(FocusedText(), "P02");
+  auto* fourth = static_cast<TdxDBGridNode*>(grid->GetItem(3));
+  ASSERT_EQ(RowText(3), "P04");
+  try {
+    fourth->DeleteRecord();
+    ADD_FAILURE() << "a row that is not focused deleted a record";
+  } catch (const EInvaliddxTreeListOperation& e) {
+    EXPECT_NE(StringToUtf8(e.Message()).find("focused"), std::string::npos) << StringToUtf8(e.Message());
+  }
+  Pump();
+  EXPECT_EQ(people->RecordCount(), 40);
+  EXPECT_EQ(RowText(1), "P02");
+  EXPECT_EQ(RowText(3), "P04");
+  EXPECT_EQ(Current(), "P02");
+
+  static_cast<TdxDBGridNode*>(grid->FocusedNode())->DeleteRecord();
+  Pump();
+  EXPECT_EQ(people->RecordCount(), 39);
+  EXPECT_EQ(RowText(1), "P03");
+  EXPECT_EQ(RowText(3), "P05");
+  EXPECT_EQ(Current(), FocusedText());
+}
+
+// OnClick is the rows' click: once for a cell, none for a header.
+TEST_F(DxDBGridWindowTest, OneClickOnACellFiresOnClickOnce) {
+  MakeGrid();
+  std::string events;
+  grid->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { events += "down "; };
+  grid->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { events += "up "; };
+  grid->OnClick = [&](TObject*) { events += "click "; };
+  RECT cell{};
+  grid->GetCellRect(grid->GetItem(2), 1, cell);
+  SimulateClick(TSimButton::Left,
+                grid->ClientToScreen(POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}));
+  Pump();
+  EXPECT_EQ(events, "down click up ");
+  EXPECT_EQ(Current(), "P03");
+
+  events.clear();
+  clock_->Advance(GetDoubleClickTime() + 100);
+  grid->GetCellRect(grid->GetItem(0), 1, cell);
+  SimulateClick(TSimButton::Left, grid->ClientToScreen(POINT{cell.left + 10, cell.top - 5}));
+  Pump();
+  EXPECT_EQ(events, "down up ") << "a header";
+}
+
 // The scroll bar and the wheel move the dataset; the rows follow its window.
 TEST_F(DxDBGridWindowTest, TheScrollBarMovesTheDataset) {
   MakeGrid();
