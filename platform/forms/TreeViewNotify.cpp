@@ -55,6 +55,12 @@ void TCustomTreeView::CNNotify(TMessage& Message) {
     case NM_RCLICK:
       Message.Result = NotifyRightClick();
       return;
+    case NM_CLICK:
+      // The window takes the press and its release itself (a drag may come of them); a release
+      // that is a click is heard here, before the window selects the item.
+      Click();
+      Message.Result = 0;
+      return;
     case NM_DBLCLK:
       // The window takes the double click itself; this is where the view hears of it.
       DblClick();

@@ -197,6 +197,31 @@ TEST_F(TreeViewTest, ADoubleClickRaisesOnDblClickAfterTheNotification) {
   EXPECT_EQ(EventLog(), (Log{"click", "selchanging B>C by mouse", "selchanged B>C by mouse"}));
 }
 
+TEST_F(TreeViewTest, AClickRaisesOnClickOnceAndADragNone) {
+  int clicks = 0;
+  tree->OnClick = [&](TObject* Sender) {
+    EXPECT_EQ(Sender, tree);
+    ++clicks;
+  };
+  ClickNode(b);
+  EXPECT_EQ(clicks, 1);
+  ClickNode(c);
+  EXPECT_EQ(clicks, 2);
+  // A press that turns into a drag of the item is no click.
+  tree->SetDragMode(dmAutomatic);
+  const POINT from = At(tree, LabelOf(a).x, LabelOf(a).y);
+  clock_->Advance(1000);
+  SimulateMouseDown(TSimButton::Left, from);
+  Pump();
+  for (int i = 1; i <= 4; ++i) {
+    SimulateMouseMove(POINT{from.x + 4 * i, from.y + 4 * i});
+    Pump();
+  }
+  SimulateMouseUp(TSimButton::Left, POINT{from.x + 16, from.y + 16});
+  Pump();
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(TreeViewTest, KeysMoveSelectionExpandAndCollapse) {
   b->SetSelected(true);
   tree->SetFocus();
