@@ -1396,7 +1396,11 @@ class TcxCustomDataController : public TPersistent {
   virtual void RelationsChanged(TcxCustomDataRelation* ARelation);
   virtual void InternalRecordsCleared();
   virtual void FieldRemoved(TcxCustomDataField* AField);
-  virtual void CancelAndRefresh();
+  // A filter change: a pending edit is posted (a failing post keeps it and raises), then the rows
+  // are rebuilt.
+  virtual void PostAndRefresh();
+  // Posts a modified edit, ends an unmodified one.
+  virtual void PostPendingEdit() { Post(); }
   virtual void SummaryChanged(bool ARedrawOnly);
   virtual void ActiveChanged(bool AActive);
   virtual void DataChanged(int AKind);

@@ -259,9 +259,12 @@ void TcxCustomDataController::FieldRemoved(TcxCustomDataField* AField) {
   }
 }
 
-void TcxCustomDataController::CancelAndRefresh() {
-  Cancel();
-  Refresh();
+void TcxCustomDataController::PostAndRefresh() {
+  // The rebuild walks the records from browse state: an edit still pending there would be given up.
+  // The post tells the views, whose handlers may free this controller.
+  const std::shared_ptr<bool> alive = AliveToken();
+  PostPendingEdit();
+  if (*alive) Refresh();
 }
 
 void TcxCustomDataController::SummaryChanged(bool ARedrawOnly) {

@@ -495,6 +495,9 @@ class TcxDBDataController : public TcxCustomDataController {
   bool CanChangeDetailExpanding(int ARecordIndex, bool AExpanded) override;
   bool ChangeFocusedRecord(int ARecordIndex) override;
   void CheckBrowseMode() override;
+  // The dataset's own check: what the grid's editor holds is written first, an unmodified insert
+  // is cancelled rather than posted blank.
+  void PostPendingEdit() override;
   bool CanChangeFocus() override;
   void RecordDeleted(int ARecordIndex) override;
   bool IncrementalSearch(const String& AText, bool AForward, bool ANext) override;

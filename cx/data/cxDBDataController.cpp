@@ -357,6 +357,11 @@ void TcxDBDataController::CheckBrowseMode() {
   dataSet->CheckBrowseMode();
 }
 
+void TcxDBDataController::PostPendingEdit() {
+  TDataSet* dataSet = GetDataSet();
+  if (dataSet && dataSet->Active()) CheckBrowseMode();
+}
+
 void TcxDBDataController::RecordDeleted(int ARecordIndex) {
   TcxCustomDataController::RecordDeleted(ARecordIndex);
   DBProvider()->RecordDeleted(ARecordIndex);
@@ -406,7 +411,14 @@ void TcxDBDataController::GetFilterValue(int ARecordIndex, TcxCustomDataField* A
 
 String TcxDBDataController::GetItemFilterName(TObject* AItem) {
   auto* field = static_cast<TcxDBDataField*>(Fields()->FindByItem(AItem));
-  if (!field || !field->Field()) return String();
+  if (!field) return String();
+  if (!field->Field()) {
+    // No dataset field is bound yet (a form being loaded opens its dataset last): the filter names
+    // the field as the item binds it, which the dataset finds once it opens.
+    String name = field->FieldName();
+    if (!name.empty()) BracketFieldName(name);
+    return name;
+  }
   if (field->IsLookup()) {
     TDataSet* dataSet = GetDataSet();
     TStringList names;

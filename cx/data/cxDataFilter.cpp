@@ -162,7 +162,7 @@ void TcxDataFilterCriteria::DoChanged() {
   if (dataController_->DataControllerInfo()) {
     // The refresh tells the view, whose handlers may free it and these criteria with it.
     const std::shared_ptr<bool> alive = AliveToken();
-    dataController_->CancelAndRefresh();
+    dataController_->PostAndRefresh();
     if (!*alive) return;
   }
   if (OnChanged) OnChanged(this);

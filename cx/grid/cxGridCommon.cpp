@@ -242,10 +242,9 @@ void TcxCustomGridCellViewInfo::Invalidate() {
 bool TcxCustomGridCellViewInfo::MouseDown(TcxCustomGridHitTest*, TMouseButton, TShiftState) {
   if (!HotTrack()) return false;
   if (IsPopupButton()) {
-    if (state_ == gcsPressed)
-      SetState(gcsSelected);
-    else if (state_ == gcsSelected)
-      SetState(gcsPressed);
+    // A layout made since the pointer came (an editor closed by this press) leaves the button
+    // unlit under it: the press opens it all the same.
+    SetState(state_ == gcsPressed ? gcsSelected : gcsPressed);
   } else {
     SetState(gcsPressed);
   }

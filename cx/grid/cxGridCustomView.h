@@ -16,6 +16,7 @@
 class TcxCustomGrid;
 class TcxGridLevel;
 class TcxGridSite;
+class TApplicationEvents;
 class TcxCustomGridView;
 class TcxCustomGridController;
 class TcxCustomGridPainter;
@@ -559,6 +560,7 @@ class TcxGridSite : public TcxControl {
  public:
   using TCreateArg = TcxCustomGridViewInfo;
   explicit TcxGridSite(TcxCustomGridViewInfo* AViewInfo);
+  ~TcxGridSite() override;
 
   TcxCustomGridViewInfo* ViewInfo() const { return viewInfo_; }
   TcxCustomGridView* GridView() const { return viewInfo_->GridView(); }
@@ -616,8 +618,12 @@ class TcxGridSite : public TcxControl {
  private:
   void CMGridSizeChanged(TMessage& Message);
   void WMCaptureChanged(TMessage& Message);
+  // A site that leaves the keyboard to another control (the list of a drop-down whose edit keeps
+  // the focus) still ends its drag on Esc.
+  void WatchEscapeWhileDragging();
 
   TcxCustomGridViewInfo* viewInfo_;
+  std::unique_ptr<TApplicationEvents> escapeWatch_;
   int clientWidth_ = 0;
   int clientHeight_ = 0;
   bool updatingScrollBarsNow_ = false;

@@ -101,11 +101,6 @@ void TcxGridItemDBDataBinding::Assign(TPersistent* Source) {
   TcxGridItemDataBinding::Assign(Source);
 }
 
-String TcxGridDBTableView::GetFieldName(int AIndex) {
-  TcxCustomGridTableItem* item = FilterableItems(AIndex);
-  return item ? DataController()->GetItemFieldName(item->Index()) : String();
-}
-
 // --- TcxGridDBColumn ---
 
 bool TcxGridDBColumn::GetStoredPropertyNames(TStrings* AProperties) {

@@ -81,8 +81,6 @@ class TcxGridDBTableView : public TcxGridTableView {
   TClass GetItemClass() const override { return TcxGridDBColumn::StaticClass(); }
   TClass GetItemDataBindingClass() const override { return TcxGridItemDBDataBinding::StaticClass(); }
   TClass GetSummaryItemClass() const override;
-  // A filter control names the column's field in its filter text.
-  String GetFieldName(int AIndex) override;
 
  protected:
   std::unique_ptr<TcxCustomDataController> CreateDataController() override {

@@ -24,7 +24,11 @@ TObject* TcxCustomGridTableView::GetItemLink(int AIndex) {
   return cxFilterControlItemLink(FilterableItems(AIndex)->ID());
 }
 
-String TcxCustomGridTableView::GetFieldName(int) { return String(); }
+// The name the view's own filter text gives the item, so that the two texts of a condition agree.
+String TcxCustomGridTableView::GetFieldName(int AIndex) {
+  TcxCustomGridTableItem* item = FilterableItems(AIndex);
+  return item ? DataController()->GetItemFilterName(item) : String();
+}
 
 TcxCustomEditProperties* TcxCustomGridTableView::GetProperties(int AIndex) {
   return FilterableItems(AIndex)->GetProperties();

@@ -3,6 +3,7 @@
 #include "cx/grid/cxGridCustomView.h"
 #include "cx/grid/cxGridLevel.h"
 #include "platform/classes/WeakComponent.h"
+#include "platform/forms/Forms.h"
 #include "platform/rtl/ScopeExit.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxGridSite)
@@ -16,6 +17,8 @@ TcxGridSite::TcxGridSite(TcxCustomGridViewInfo* AViewInfo) : TcxControl(nullptr)
   SetKeys(TcxWantedKeys{wkArrows, wkChars});
   SetParentColor(false);
 }
+
+TcxGridSite::~TcxGridSite() = default;
 
 TcxCustomGrid* TcxGridSite::Container() const { return GridView()->Grid(); }
 
@@ -222,6 +225,19 @@ void TcxGridSite::UpdateScrollBars() {
 void TcxGridSite::BeginDragAndDrop() {
   Controller()->BeginDragAndDrop();
   inherited::BeginDragAndDrop();
+  if (!Focused()) WatchEscapeWhileDragging();
+}
+
+void TcxGridSite::WatchEscapeWhileDragging() {
+  if (escapeWatch_) return;
+  escapeWatch_ = std::make_unique<TApplicationEvents>(nullptr);
+  escapeWatch_->OnMessage = [this](MSG& Msg, bool& Handled) {
+    if (Msg.message != WM_KEYDOWN || Msg.wParam != VK_ESCAPE) return;
+    if (Focused() || DragAndDropState() != dndDragging) return;
+    // The key ends the drag and nothing else; a focused site ends it from its own key handling.
+    Handled = true;
+    FinishDragAndDrop(false);
+  };
 }
 
 void TcxGridSite::DragAndDrop(POINT P, bool& Accepted) {

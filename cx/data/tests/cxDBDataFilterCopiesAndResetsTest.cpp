@@ -1,6 +1,9 @@
 // The dataset controller's filter copied to another view, reset to its defaults, switched away from
-// the dataset, and read while its owner loads from a form.
+// the dataset, and read while its owner loads from a form, and changed while the dataset edits.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "cx/data/cxDBFilter.h"
 #include "cx/data/tests/DBControllerFixture.h"
@@ -130,4 +133,63 @@ TEST(cxDBDataFilterCopiesAndResets, WhileTheOwnerLoadsOnlyTheDataSetFilterIsSet)
   view->Loaded();
   EXPECT_EQ(view->GetRecordCount(), 2);
   view.reset();
+}
+
+// A filter change while the dataset edits a record keeps the edit: a changed record is posted, an
+// inserted one left blank is given up rather than posted empty.
+TEST(cxDBDataFilterCopiesAndResets, AFilterChangePostsTheDataSetsPendingEdit) {
+  struct Case {
+    const char* name;
+    bool inserted;
+    bool changed;
+    int recordsAfter;
+    const char* kept;  // the edited record's city afterwards, "" when none was posted
+  };
+  const Case cases[] = {
+      {"changed record", false, true, 5, "Omsk"},
+      {"unchanged record", false, false, 5, ""},
+      {"inserted record with a value", true, true, 6, "Omsk"},
+      {"inserted record left blank", true, false, 5, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TDBFixture f(FiveCities());
+    f.data->Open();
+    if (c.inserted) {
+      f.data->Append();
+      if (c.changed) {
+        f.data->FieldByName(u"ID")->SetAsInteger(9);
+        f.data->FieldByName(u"CITY")->SetAsString(u"Omsk");
+      }
+    } else {
+      f.data->Locate(u"ID", Variant(2), {});
+      f.data->Edit();
+      if (c.changed) f.data->FieldByName(u"CITY")->SetAsString(u"Omsk");
+    }
+    FilterOmsk(f.dc.get(), f.city);
+    EXPECT_NE(f.data->State(), dsEdit);
+    EXPECT_NE(f.data->State(), dsInsert);
+    EXPECT_EQ(f.data->RecordCount(), c.recordsAfter);
+    const int editedId = c.inserted ? 9 : 2;
+    if (*c.kept) {
+      ASSERT_TRUE(f.data->Locate(u"ID", Variant(editedId), {}));
+      EXPECT_EQ(StringToUtf8(f.data->FieldByName(u"CITY")->AsString()), c.kept);
+      const std::vector<int> rows = f.RowIds();
+      EXPECT_NE(std::find(rows.begin(), rows.end(), editedId), rows.end()) << "the posted record passes the filter";
+    }
+  }
+}
+
+// With the dataset closed no field is bound, and the expression still names each condition's field:
+// the dataset, given it, finds the field once it opens.
+TEST(cxDBDataFilterCopiesAndResets, TheExpressionNamesTheFieldsOfAClosedDataSet) {
+  TDBFixture f(FiveCities());
+  ViewFilter(f.dc.get())->SetAutoDataSetFilter(true);
+  FilterOmsk(f.dc.get(), f.city);
+  String text;
+  ViewFilter(f.dc.get())->GetFilterText(text);
+  EXPECT_EQ(StringToUtf8(text), "(CITY = 'Omsk')");
+  EXPECT_EQ(f.data->Filter(), u"(CITY = 'Omsk')");
+  f.data->Open();
+  EXPECT_EQ(f.RowIds(), (std::vector<int>{1, 4}));
 }

@@ -56,15 +56,15 @@ TEST(RecordsAddedAndEditedUnderFilter, AnAppendedRecordShowsOnlyWhenItPassesTheF
   EXPECT_EQ(f.dc->GetRowIndexByRecordIndex(4, false), 1);
 }
 
-TEST(RecordsAddedAndEditedUnderFilter, ChangingTheFilterCancelsAPendingEdit) {
+TEST(RecordsAddedAndEditedUnderFilter, ChangingTheFilterPostsAPendingEdit) {
   TFixture f;
   f.dc->ChangeFocusedRecordIndex(1);
   f.dc->Edit();
   ASSERT_TRUE(f.dc->SetEditValue(f.amount, Variant(99), evsValue));
   FilterGreaterThan(f.dc.get(), f.amount, 15);
   EXPECT_EQ(f.dc->GetEditState(), 0);
-  EXPECT_EQ(f.dc->Values(1, f.amount).AsInteger(), 20);
-  EXPECT_EQ(f.FooterSum(), 50);
+  EXPECT_EQ(f.dc->Values(1, f.amount).AsInteger(), 99);
+  EXPECT_EQ(f.FooterSum(), 129);
 }
 
 TEST(RecordsAddedAndEditedUnderFilter, ValueListLimitKeepsTheBlankEntriesAndTellsItsHandler) {

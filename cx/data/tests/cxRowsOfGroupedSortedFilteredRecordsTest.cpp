@@ -95,15 +95,15 @@ TEST(RowsOfRecords, EditedRecordStaysVisibleUnderAnIncrementalFilterThatRejectsI
   EXPECT_EQ(t->Values(0, kKey), Variant(9));
 }
 
-TEST(RowsOfRecords, ChangingTheFilterCancelsThePendingEditBeforeFiltering) {
+TEST(RowsOfRecords, ChangingTheFilterPostsThePendingEditBeforeFiltering) {
   UnboundTable t = Staff();
   t->ChangeFocusedRecordIndex(0);
   ASSERT_TRUE(t->SetEditValue(kKey, 1, evsValue));
   t->Filter()->Root()->AddItem(t.Column(kKey), foLess, 5, u"5");
   t->Filter()->SetActive(true);
-  EXPECT_EQ(t.RowRecords(), (Records{1, 2, 4, 5}));
-  t->Post();
-  EXPECT_EQ(t->Values(0, kKey), Variant(5));
+  EXPECT_EQ(t->GetEditState(), 0);
+  EXPECT_EQ(t->Values(0, kKey), Variant(1));
+  EXPECT_EQ(t.RowRecords(), (Records{0, 1, 2, 4, 5})) << "the posted value passes the filter";
 }
 
 // Expanded groups survive a rebuild of the records only when the controller saves them.

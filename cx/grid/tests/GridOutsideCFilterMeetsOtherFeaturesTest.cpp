@@ -99,7 +99,7 @@ TEST_F(GridOutsideCFilterMeetsOtherFeaturesTest, ActivateButtonWhileGroupedSwitc
 }
 
 // The filter bar's close button clicked while an editor holds typed text: the filter goes and, a
-// filter change cancelling the pending edit, the grid and the dataset agree on the old value.
+// filter change posting the pending edit, the grid and the dataset agree on the typed value.
 TEST_F(GridOutsideCFilterMeetsOtherFeaturesTest,
        CloseButtonWithTypedTextInEditorLeavesGridAndDataSetAgreeing) {
   Choose(u"CITY", u"Oslo");
@@ -113,9 +113,9 @@ TEST_F(GridOutsideCFilterMeetsOtherFeaturesTest,
   EXPECT_FALSE(ViewInfo()->FilterViewInfo()->Visible());
   EXPECT_FALSE(Controller()->EditingController()->IsEditing());
   EXPECT_EQ(view_->DataController()->GetEditState(), 0);
-  EXPECT_EQ(RowTexts(u"SURNAME"), (std::vector<std::string>{"Orlova", "Belov", "Abramov", "Zotov", "Kim"}));
-  EXPECT_EQ(FocusedText(u"SURNAME"), "Kim");
-  EXPECT_EQ(StringToUtf8(people_->FieldByName(u"SURNAME")->AsString()), "Kim");
+  EXPECT_EQ(RowTexts(u"SURNAME"), (std::vector<std::string>{"Orlova", "Belov", "Abramov", "Zotov", "Kx"}));
+  EXPECT_EQ(FocusedText(u"SURNAME"), "Kx");
+  EXPECT_EQ(StringToUtf8(people_->FieldByName(u"SURNAME")->AsString()), "Kx");
   EXPECT_NE(people_->State(), dsEdit);
 }
 

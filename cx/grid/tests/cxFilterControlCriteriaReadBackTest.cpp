@@ -182,3 +182,18 @@ TEST_F(FilterControlCriteriaReadBackTest, AnItemTheViewLacksRaisesAndTheRowsBefo
   EXPECT_THROW(filter_->ReadFromLink(), EcxFilterControlError);
   EXPECT_EQ("AND\n  Name equals <a>\n", RowsOf(filter_));
 }
+
+TEST_F(FilterControlCriteriaReadBackTest, TheControlsTextsNameTheColumnsAsTheViewsOwnTextsDo) {
+  ViewFilter()->AddItem(nullptr, name_, foEqual, Variant(String(u"Kim")), u"Kim");
+  TcxFilterCriteriaItemList* either = ViewFilter()->Root()->AddItemList(fgkOr);
+  either->AddItem(age_, foGreater, Variant(30), u"30");
+  either->AddItem(age_, foBetween, Pair(Variant(50), Variant(60)), u"50 and 60");
+  Show();
+  Link();
+  String viewText, viewCaption;
+  ViewFilter()->GetFilterText(viewText);
+  ViewFilter()->GetFilterCaption(viewCaption);
+  ASSERT_NE(viewText.find(u"(Name = 'Kim')"), String::npos) << Utf8(viewText);
+  EXPECT_EQ(Utf8(filter_->GetFilterText()), Utf8(viewText));
+  EXPECT_EQ(Utf8(filter_->GetFilterCaption()), Utf8(viewCaption));
+}

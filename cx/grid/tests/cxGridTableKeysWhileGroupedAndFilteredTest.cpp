@@ -210,20 +210,24 @@ TEST_F(GridTableKeysWhileGroupedAndFilteredTest, PageDownFocusesTheLastShownRowT
   EXPECT_LT(data()->GetFocusedRowIndex(), editedRow) << "PageUp reaches the controller from an open editor";
 }
 
-// The program deletes the record under the open editor (or filters it away) from code: what was
-// typed goes nowhere, and the keys afterwards act on a shown row.
+// The program deletes the record under the open editor, or filters away its old value, from code:
+// a deleted record takes the typed text along, a filter change posts it first (the record, no longer
+// holding the filtered value, stays); the keys afterwards act on a shown row.
 TEST_F(GridTableKeysWhileGroupedAndFilteredTest, TheEditedRecordGoneFromCodeTakesItsTypedTextAlong) {
   GroupByKind();
   struct {
     const char* Name;
     std::function<void(int)> Remove;
+    bool Kept;
   } const cases[] = {
-      {"deleted", [this](int r) { data()->DeleteRecord(r); }},
-      {"filtered away", [this](int r) {
+      {"deleted", [this](int r) { data()->DeleteRecord(r); }, false},
+      {"old value filtered away",
+       [this](int r) {
          data()->Filter()->Clear();
          data()->Filter()->AddItem(nullptr, name_, foNotEqual, data()->Values(r, name_->Index()), u"");
          data()->Filter()->SetActive(true);
-       }},
+       },
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -240,7 +244,9 @@ TEST_F(GridTableKeysWhileGroupedAndFilteredTest, TheEditedRecordGoneFromCodeTake
     c.Remove(record);
     Pump();
     for (UINT key : {UINT(VK_RETURN), UINT(VK_DOWN), UINT(VK_ESCAPE)}) Key(key);
-    for (int i = 0; i < data()->GetRecordCount(); ++i) EXPECT_NE(String(u"zz😀"), Value(i, name_)) << "record " << i;
+    int holding = 0;
+    for (int i = 0; i < data()->GetRecordCount(); ++i) holding += Value(i, name_) == String(u"zz😀");
+    EXPECT_EQ(holding, c.Kept ? 1 : 0);
     ExpectFocusOnShownDataRow();
   }
 }
