@@ -688,6 +688,8 @@ TcxDataGroupSummaryItems* TcxDataSummary::GetGroupSummaryItems(int ALevel) {
 }
 
 String TcxDataSummary::GetGroupSummaryText(int ARowIndex) {
+  // A row that is not there is no group row: its text is empty, as the group footer's is.
+  if (ARowIndex < 0 || ARowIndex >= dataController_->GetRowCount()) return String();
   TcxCustomDataControllerInfo* info = dataController_->DataControllerInfo();
   TcxRowInfo row = dataController_->GetRowInfo(ARowIndex);
   if (row.Level >= info->GroupingFieldList()->Count()) return String();

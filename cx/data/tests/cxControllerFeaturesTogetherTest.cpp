@@ -1153,9 +1153,9 @@ TEST_F(ControllerTogether, SummaryTextsForRowsAndIndexesOutsideAnswerEmpty) {
   for (int row : {-1, 3, 999}) {
     SCOPED_TRACE(row);
     EXPECT_FALSE(summary->GetGroupFooterSummaryText(row, 0, text, 0));
+    // A row that is not there is no group row: no text, as for its footer.
+    EXPECT_EQ(summary->GetGroupSummaryText(row), u"");
   }
-  // A row that is not there is the caller's mistake: the row check answers it.
-  EXPECT_THROW(summary->GetGroupSummaryText(999), EcxInvalidDataControllerOperation);
   dc_->Groups()->ChangeExpanding(0, true, false);  // Kazan+, 30, Moscow, Tver
   EXPECT_EQ(summary->GetGroupSummaryText(1), u"");
   EXPECT_FALSE(summary->GetGroupFooterSummaryText(0, 1, text, 0));
