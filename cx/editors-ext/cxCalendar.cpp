@@ -25,7 +25,8 @@ constexpr int kArrowRepeatInterval = 200;
 }  // namespace
 
 TcxCustomCalendar::TcxCustomCalendar(TComponent* AOwner) : TcxControl(AOwner) {
-  SetControlStyle(TControlStyle{csCaptureMouse, csOpaque});
+  // Double clicks reach the control as such: a day's second click confirms nothing again.
+  SetControlStyle(TControlStyle{csCaptureMouse, csOpaque, csDoubleClicks});
   selectDate_ = std::floor(Date());
   firstDate_ = cxFirstOfMonth(selectDate_);
   SetBounds(Left(), Top(), 20, 20);
@@ -266,6 +267,7 @@ void TcxCustomCalendar::MouseDown(TMouseButton Button, TShiftState Shift, int X,
   inherited::MouseDown(Button, Shift, X, Y);
   if (Button != mbLeft) return;
   pressHeld_ = true;
+  pressDouble_ = Shift.Contains(ssDouble);
   const POINT p{X, Y};
   const TDateTime date = GetDateAtPos(p);
   pressFrom_ = {date != cxNullDate, selectDate_, firstDate_};
@@ -301,7 +303,14 @@ void TcxCustomCalendar::MouseUp(TMouseButton Button, TShiftState Shift, int X, i
   const bool inside = held && PtInRect(&client, POINT{X, Y});
   if (inside) HidePopup();
   inherited::MouseUp(Button, Shift, X, Y);
-  if (Button == mbLeft && inside && !Shift.Contains(ssDouble) && GetDateAtPos({X, Y}) != cxNullDate) DateChanged();
+  if (inside && !pressDouble_ && GetDateAtPos({X, Y}) != cxNullDate) DateChanged();
+}
+
+void TcxCustomCalendar::FocusChanged() {
+  inherited::FocusChanged();
+  if (Focused()) return;
+  if (MonthListShowing()) monthList_->ClosePopup();
+  CancelPress();
 }
 
 void TcxCustomCalendar::CancelPress() {

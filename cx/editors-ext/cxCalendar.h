@@ -157,6 +157,9 @@ class TcxCustomCalendar : public TcxControl {
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void Resize() override;
   void CreateWnd() override;
+  // The focus gone (the form deactivated or hidden, another control chosen) ends a press and the
+  // month list it opened: no month is taken and the list does not stay over another window.
+  void FocusChanged() override;
   int FirstWeekDay() const;
   bool ArrowRepeating() const { return arrowTimer_->Enabled(); }
   bool PressHeld() const { return pressHeld_; }
@@ -190,6 +193,9 @@ class TcxCustomCalendar : public TcxControl {
 
   // A left press on the calendar not cut short yet: only its release picks a day.
   bool pressHeld_ = false;
+  // The press held is a double click's second: its release picks no day again (the button-up
+  // carries no double-click flag of its own).
+  bool pressDouble_ = false;
   // What a press on a day found, for a cut press to put back.
   struct {
     bool OnDay = false;

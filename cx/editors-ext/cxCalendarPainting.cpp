@@ -28,7 +28,8 @@ void TcxCustomCalendar::Paint() {
   PaintDayNames(namesTop);
   PaintDays(namesTop + metrics_.DayNamesHeight);
   const RECT client = ClientRect();
-  if (ButtonsVisible()) {
+  // A calendar narrower than its margins (held so by its constraints) has no room for the line.
+  if (ButtonsVisible() && client.right > 2 * metrics_.SideMargin) {
     const int y = client.bottom - metrics_.ButtonsBandHeight - 1;
     const RECT line{metrics_.SideMargin, y, client.right - metrics_.SideMargin, y + 1};
     canvas->SetBrushColor(clBtnShadow);

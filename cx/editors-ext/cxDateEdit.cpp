@@ -124,7 +124,13 @@ void TcxCustomDateEdit::PropertiesChanged(TObject* Sender) {
   properties->UpdateEditMask();
   // The mask's mode works on the window: without one the change waits for CreateHandle.
   if (!HandleAllocated()) return;
-  inherited::PropertiesChanged(Sender);
+  const bool maskChanged = properties->MaskKind() != textMaskKind_ || properties->EditMask() != textMask_;
+  textMaskKind_ = properties->MaskKind();
+  textMask_ = properties->EditMask();
+  if (maskChanged && Focused() && !showingInNewForm_)
+    ShowInNewForm([this, Sender] { inherited::PropertiesChanged(Sender); });
+  else
+    inherited::PropertiesChanged(Sender);
 }
 
 namespace {
@@ -144,15 +150,24 @@ bool ReadDateInForm(const TFormatSettings& form, const String& text, TDateTime& 
 void TcxCustomDateEdit::FormatChanged() {
   // A text typed and not yet left is read in the settings it was typed under, before the new mask
   // comes: left as it was, it would be read in the new locale when left (refused, or another date).
+  ShowInNewForm([this] {
+    textForm_ = FormatSettings();
+    PropertiesChanged(nullptr);
+  });
+}
+
+void TcxCustomDateEdit::ShowInNewForm(const std::function<void()>& AChange) {
   TDateTime typed = cxNullDate;
   const bool touched = HandleAllocated() && ModifiedAfterEnter();
   const bool carried = touched && ReadTypedDate(typed);
   // The new mask replaces the text, and its selection with it.
-  const bool wholeSelected = WholeTextSelected();
-  textForm_ = FormatSettings();
+  const bool wholeSelected = HandleAllocated() && WholeTextSelected();
   // The mask applied again to a text the user has not touched is no change of theirs.
   if (!touched) SaveModified();
-  PropertiesChanged(nullptr);
+  {
+    TcxFlagScope once(showingInNewForm_);
+    AChange();
+  }
   if (!touched) RestoreModified();
   if (!HandleAllocated()) return;
   if (carried) {

@@ -6,6 +6,8 @@
 #include "cx/editors-ext/cxCalendar.h"
 #include "cx/editors/cxFormats.h"
 #include "cx/editors/cxPopupEdit.h"
+#include <functional>
+
 #include "platform/rtl/FormatSettings.h"
 
 TRENVIK_ENUM(TDateOnError, deNoChange, deToday, deNull);
@@ -112,6 +114,10 @@ class TcxCustomDateEdit : public TcxCustomPopupEdit, public IcxFormatControllerL
   // The date the text typed and not yet left reads as in the settings it was typed under; false when
   // it is empty or reads as no date there.
   bool ReadTypedDate(TDateTime& date);
+  // Runs a change that gives the text another form (a mask, the regional settings) while it may be
+  // shown: a text the user typed and has not left is carried into the new form, still to be
+  // validated; one they have not touched shows the value again in it.
+  void ShowInNewForm(const std::function<void()>& AChange);
 
   TcxPopupCalendar* calendar_ = nullptr;
   TDateTime popupDate_ = cxNullDate;
@@ -120,6 +126,10 @@ class TcxCustomDateEdit : public TcxCustomPopupEdit, public IcxFormatControllerL
   TDateTime validatedDate_ = cxNullDate;
   // The regional settings the shown text is in: those of the last change heard.
   TFormatSettings textForm_ = FormatSettings();
+  // The mask the shown text is in: a text left in another mask would refuse what the new one takes.
+  String textMask_;
+  TcxEditMaskKind textMaskKind_ = emkStandard;
+  bool showingInNewForm_ = false;
 };
 
 class TcxDateEdit : public TcxCustomDateEdit {

@@ -122,22 +122,6 @@ void TcxHyperLinkEditViewInfo::PaintText(TcxCanvas* ACanvas) {
 TcxCustomHyperLinkEdit::TcxCustomHyperLinkEdit(TComponent* AOwner) : TcxCustomTextEdit(AOwner) {
   CreateProperties();
   UpdateLinkFont();
-  // Clicks on the text reach the inner control: they count as clicks on the edit.
-  if (TWinControl* inner = InnerControl()) {
-    auto toEdit = [this, inner](int& X, int& Y) {
-      const POINT p = ScreenToClient(inner->ClientToScreen(POINT{X, Y}));
-      X = p.x;
-      Y = p.y;
-    };
-    inner->OnMouseDown = [this, toEdit](TObject*, TMouseButton Button, TShiftState Shift, int X, int Y) {
-      toEdit(X, Y);
-      LinkMouseDown(Button, Shift, X, Y);
-    };
-    inner->OnMouseUp = [this, toEdit](TObject*, TMouseButton Button, TShiftState, int X, int Y) {
-      toEdit(X, Y);
-      LinkMouseUp(Button, X, Y);
-    };
-  }
 }
 
 void TcxCustomHyperLinkEdit::StartLink() {
@@ -167,22 +151,15 @@ bool TcxCustomHyperLinkEdit::InClient(int X, int Y) {
   return PtInRect(&client, POINT{X, Y});
 }
 
+// Presses and releases on the text reach the edit from its inner control, at the point in the edit.
 void TcxCustomHyperLinkEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   inherited::MouseDown(Button, Shift, X, Y);
-  LinkMouseDown(Button, Shift, X, Y);
-}
-
-void TcxCustomHyperLinkEdit::LinkMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (Button == mbLeft && InClient(X, Y) && !ActiveProperties()->SingleClick() && Shift.Contains(ssDouble))
     StartLink();
 }
 
 void TcxCustomHyperLinkEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   inherited::MouseUp(Button, Shift, X, Y);
-  LinkMouseUp(Button, X, Y);
-}
-
-void TcxCustomHyperLinkEdit::LinkMouseUp(TMouseButton Button, int X, int Y) {
   if (Button == mbLeft && InClient(X, Y) && ActiveProperties()->SingleClick() && SelLength() == 0) StartLink();
 }
 

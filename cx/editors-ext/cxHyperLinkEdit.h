@@ -82,9 +82,6 @@ class TcxCustomHyperLinkEdit : public TcxCustomTextEdit {
 
  private:
   bool InClient(int X, int Y);
-  // What a press or release in the edit's coordinates starts.
-  void LinkMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
-  void LinkMouseUp(TMouseButton Button, int X, int Y);
   // The inner control's font underlined in the link colour, as the drawn link.
   void UpdateLinkFont();
   // The hand over the edit and its inner control; the pointer it replaces is remembered.

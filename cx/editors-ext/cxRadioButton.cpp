@@ -24,6 +24,7 @@ TRENVIK_MESSAGE_MAP(TcxRadioButton) {
   M.On(CM_MOUSELEAVE, &TcxRadioButton::CMMouseLeave);
   M.On(CM_SYSCOLORCHANGE, &TcxRadioButton::CMSysColorChange);
   M.On(WM_CAPTURECHANGED, &TcxRadioButton::WMCaptureChanged);
+  M.On(WM_MOUSELEAVE, &TcxRadioButton::WMMouseLeave);
 }
 
 namespace {
@@ -120,6 +121,12 @@ void TcxRadioButton::WMCaptureChanged(TMessage& Message) {
   UpdateStateAtCursor();
 }
 
+// The pointer left the window the hot look was given for.
+void TcxRadioButton::WMMouseLeave(TMessage& Message) {
+  inherited::Dispatch(Message);
+  UpdateStateAtCursor();
+}
+
 void TcxRadioButton::EnabledChanged() {
   UpdateStateAtCursor();
   Invalidate();
@@ -164,6 +171,16 @@ void TcxRadioButton::UpdateState(TShiftState Shift, POINT P) {
 void TcxRadioButton::SetState(TcxRadioButtonState Value) {
   if (state_ == Value) return;
   state_ = Value;
+  // A release that ends a press cut short (its capture gone) makes the button hot without the
+  // framework knowing the pointer is over it: no mouse-leave of the framework's would take the
+  // look away, so the window asks for its own.
+  if (Value == rbsHot && HandleAllocated()) {
+    TRACKMOUSEEVENT track{};
+    track.cbSize = sizeof track;
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = Handle();
+    TrackMouseEvent(&track);
+  }
   RECT r = glyphRect_;
   InflateRect(&r, 1, 1);
   cxInvalidateWinControlRect(this, r, false);

@@ -176,6 +176,7 @@ class TcxRadioButton : public TRadioButton {
   void CMMouseLeave(TMessage& Message);
   void CMSysColorChange(TMessage& Message);
   void WMCaptureChanged(TMessage& Message);
+  void WMMouseLeave(TMessage& Message);
   SIZE PaintGlyph(bool ANative);
   void PaintCaption(bool ANative);
 

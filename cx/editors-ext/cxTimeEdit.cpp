@@ -52,16 +52,18 @@ Char TcxCustomTimeEdit::PartAtCaret() {
 }
 
 void TcxCustomTimeEdit::DisplayToEditValue(const Variant& DisplayValue, Variant& EditValue, bool) {
-  TcxCustomTimeEditProperties* properties = ActiveProperties();
-  const size_t n = static_cast<size_t>(cxTimeEditDigitCount(properties->TimeFormat()));
-  const String text = VarToStr(DisplayValue);
-  const bool twelveHours = properties->ShowsTwelveHours();
-  String s = twelveHours ? text.substr(0, n) : text;
-  if (s.size() == 2) s += String(1, FormatSettings().TimeSeparator) + u"00";
-  if (twelveHours && text.size() > n) s += text.substr(n);
-  TDateTime time = 0;
-  if (!s.empty() && !TryStrToTime(s, time)) time = 0;
+  const TDateTime time = cxTimeEditTextToTime(VarToStr(DisplayValue), ActiveProperties()->TextForm());
   EditValue = time * (keptDate_ >= 0 ? 1 : -1) + keptDate_;
+}
+
+void TcxCustomTimeEdit::PrepareDisplayValue(const Variant& AEditValue, Variant& DisplayValue, bool AEditFocused) {
+  const bool tableFormat = !IsInplace() && !VarIsNull(AEditValue);
+  ActiveProperties()->PrepareDisplayValue(AEditValue, DisplayValue, AEditFocused || tableFormat);
+}
+
+Variant TcxCustomTimeEdit::ValueOfText(TcxTimeEditTextForm AForm) {
+  const TDateTime time = cxTimeEditTextToTime(Text(), AForm);
+  return VarFromDateTime(time * (keptDate_ >= 0 ? 1 : -1) + keptDate_);
 }
 
 void TcxCustomTimeEdit::InternalSetEditValue(const Variant& Value, bool AValidateEditValue) {
@@ -187,8 +189,15 @@ void TcxCustomTimeEdit::InternalSetDisplayValue(const Variant& Value) {
 void TcxCustomTimeEdit::PropertiesChanged(TObject* Sender) {
   // The mask's mode works on the window: without one the change waits for CreateHandle.
   if (!HandleAllocated()) return;
+  const TcxTimeEditTextForm form = ActiveProperties()->TextForm();
+  // The new mask put over a text of the old form would read as another time ("02:30:15 PM" cut to
+  // the minutes' mask is "02:30 :1"): the time the text shows comes back in the new form.
+  const bool reform = Focused() && form != textForm_;
+  const Variant shown = reform ? ValueOfText(textForm_) : Variant();
+  textForm_ = form;
   if (!Focused()) SynchronizeDisplayValue();
   inherited::PropertiesChanged(Sender);
+  if (reform) InternalSetEditValue(shown, false);
 }
 
 void TcxCustomTimeEdit::CreateHandle() {
@@ -201,6 +210,7 @@ void TcxCustomTimeEdit::FormatChanged() {
   // is shown again in the new form, not the old text re-read through the new mask.
   const Variant shown = EditValue();
   ActiveProperties()->UpdateTimeMask();
+  textForm_ = ActiveProperties()->TextForm();
   PropertiesChanged(nullptr);
   if (HandleAllocated() && Focused()) InternalSetEditValue(shown, false);
 }

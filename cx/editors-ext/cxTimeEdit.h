@@ -18,6 +18,16 @@ int cxTimeEditDigitCount(TcxTimeEditTimeFormat AFormat);
 // The part a caret position stands in: 'H', 'N', 'S' or 'A' (AM/PM).
 Char cxTimeEditPartAt(int ACaret, TcxTimeEditTimeFormat AFormat, bool AUse24Hour);
 
+// The form a time edit's text is in: its precision and whether it shows a 12-hour clock.
+struct TcxTimeEditTextForm {
+  TcxTimeEditTimeFormat Format = tfHourMinSec;
+  bool TwelveHours = false;
+  bool operator==(const TcxTimeEditTextForm&) const = default;
+};
+// The time of day a text in that form reads as: the digits of the precision (the hours alone read
+// as whole hours), then the designator; 0 for an empty text or one that reads as no time.
+TDateTime cxTimeEditTextToTime(const String& AText, TcxTimeEditTextForm AForm);
+
 class TcxCustomTimeEditProperties : public TcxCustomSpinEditProperties {
   TRENVIK_CLASS(TcxCustomTimeEditProperties, TcxCustomSpinEditProperties);
 
@@ -38,6 +48,7 @@ class TcxCustomTimeEditProperties : public TcxCustomSpinEditProperties {
   bool ShowsTwelveHours() const;
   // The value in the table's format, trailing blanks removed.
   String FormatTime(TDateTime AValue) const;
+  TcxTimeEditTextForm TextForm() const { return {timeFormat_, ShowsTwelveHours()}; }
   // The mask of the table for the current settings, without a change notification.
   void UpdateTimeMask();
 
@@ -96,10 +107,14 @@ class TcxCustomTimeEdit : public TcxCustomSpinEdit {
   void DoEditKeyDown(WORD& Key, TShiftState Shift) override;
   void DoEditKeyPress(Char& Key) override;
   void DisplayToEditValue(const Variant& DisplayValue, Variant& EditValue, bool AEditFocused) override;
+  // Stand-alone, the value shows in the table's format focused or not (empty for Null when not);
+  // in a grid's cell as the properties show it there.
+  void PrepareDisplayValue(const Variant& AEditValue, Variant& DisplayValue, bool AEditFocused) override;
   void InternalSetEditValue(const Variant& Value, bool AValidateEditValue) override;
   // Without a window the mask waits for CreateHandle: a text set before (the one a form file
   // holds) is taken as it is, not through a mask mode that has no mask yet.
   void InternalSetDisplayValue(const Variant& Value) override;
+  // A text shown in another form (precision, hour form) while focused shows its time again in the new one.
   void PropertiesChanged(TObject* Sender) override;
   // The designator may have changed.
   void FormatChanged() override;
@@ -108,7 +123,12 @@ class TcxCustomTimeEdit : public TcxCustomSpinEdit {
   void CreateHandle() override;
 
  private:
+  // The value the focused text stands for: its time with the kept date.
+  Variant ValueOfText(TcxTimeEditTextForm AForm);
+
   TDateTime keptDate_ = 0;
+  // The form of the text shown: a text read in another form than its own reads as another time.
+  TcxTimeEditTextForm textForm_;
   // The character of a Backspace turned into Left on the designator is not typed either.
   bool swallowBackspace_ = false;
 };

@@ -69,6 +69,16 @@ Char cxTimeEditPartAt(int ACaret, TcxTimeEditTimeFormat AFormat, bool AUse24Hour
   return c == u'N' || c == u'S' ? c : u'H';
 }
 
+TDateTime cxTimeEditTextToTime(const String& AText, TcxTimeEditTextForm AForm) {
+  const size_t n = static_cast<size_t>(cxTimeEditDigitCount(AForm.Format));
+  String s = AForm.TwelveHours ? AText.substr(0, n) : AText;
+  if (s.size() == 2) s += String(1, FormatSettings().TimeSeparator) + u"00";
+  if (AForm.TwelveHours && AText.size() > n) s += AText.substr(n);
+  TDateTime time = 0;
+  if (!s.empty() && !TryStrToTime(s, time)) time = 0;
+  return time;
+}
+
 // --- Properties ---
 
 TcxCustomTimeEditProperties::TcxCustomTimeEditProperties(TPersistent* AOwner) : TcxCustomSpinEditProperties(AOwner) {

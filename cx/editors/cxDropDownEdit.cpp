@@ -20,11 +20,6 @@ TcxCustomDropDownEdit::TcxCustomDropDownEdit(TComponent* AOwner) : TcxCustomMask
   CreateProperties();
   popupLookAndFeel_ = std::make_unique<TcxEditPopupControlLookAndFeel>(this);
   if (!IsDesigning()) CreatePopupWindow();
-  // A click on the text of an edit that opens on clicks reaches the inner edit, not the frame.
-  InnerTextEdit()->OnMouseDown = [this](TObject*, TMouseButton Button, TShiftState Shift, int X, int Y) {
-    const POINT p = ScreenToClient(InnerTextEdit()->ClientToScreen({X, Y}));
-    MouseDown(Button, Shift, p.x, p.y);
-  };
 }
 
 TcxCustomDropDownEdit::~TcxCustomDropDownEdit() {

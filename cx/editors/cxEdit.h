@@ -290,6 +290,10 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   void MouseLeave(TControl* AControl) override;
   // A mouse move over the inner control AInner (in its coordinates) tracks as one over the edit.
   void InnerControlMouseMove(TControl* AInner, TShiftState Shift, int X, int Y);
+  // A press and a release on the inner control AInner (in its coordinates) are the edit's; the
+  // press, knowing it came through the inner control, leaves the focus where that put it.
+  void InnerControlMouseDown(TControl* AInner, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void InnerControlMouseUp(TControl* AInner, TMouseButton Button, TShiftState Shift, int X, int Y);
   // A click and a double click on the inner control are the edit's (a click only while the edit
   // takes click events: a combo box's clicks are its item changes).
   void InnerControlClick() {

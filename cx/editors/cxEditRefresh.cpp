@@ -232,6 +232,16 @@ void TcxCustomEdit::InnerControlMouseMove(TControl* AInner, TShiftState Shift, i
   Perform(WM_MOUSEMOVE, ShiftStateToMouseKeys(Shift), PointToLParam(X + AInner->Left(), Y + AInner->Top()));
 }
 
+void TcxCustomEdit::InnerControlMouseDown(TControl* AInner, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const TWeakComponent<TcxCustomEdit> self(this);
+  TcxFlagScope throughInner(InnerMouseDown, self);
+  MouseDown(Button, Shift, X + AInner->Left(), Y + AInner->Top());
+}
+
+void TcxCustomEdit::InnerControlMouseUp(TControl* AInner, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  MouseUp(Button, Shift, X + AInner->Left(), Y + AInner->Top());
+}
+
 void TcxCustomEdit::ThemeChanged() {
   cxClearSolidBrushCache();
   inherited::ThemeChanged();

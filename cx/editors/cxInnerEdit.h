@@ -11,6 +11,22 @@
 #include "platform/win/MessageIds.h"
 #include "platform/win/Messages.h"
 
+// A window control's window made again by AChange (a new alignment, a new way of showing the
+// selection) keeps the caret and the selection where they were, rather than where a new window or
+// the focus coming back puts them.
+template <class F>
+void cxKeepingSelection(TCustomEdit* AEdit, F AChange) {
+  if (!AEdit->HandleAllocated()) {
+    AChange();
+    return;
+  }
+  const int start = AEdit->SelStart(), length = AEdit->SelLength();
+  AChange();
+  if (!AEdit->HandleAllocated()) return;
+  AEdit->SetSelStart(start);
+  AEdit->SetSelLength(length);
+}
+
 template <class TEditBase>
 class TcxInnerEditControl : public TEditBase, public IcxCustomInnerEdit {
  public:
@@ -87,6 +103,15 @@ class TcxInnerEditControl : public TEditBase, public IcxCustomInnerEdit {
   // Whether a key the control did not use goes on to the container (a memo keeps Up and Down).
   virtual bool GivesUnusedKeyToContainer(WORD) { return true; }
   void DispatchToControl(TMessage& Message) {
+    // A cut the edit cannot make copies, as one sent to the edit itself does; the window control
+    // alone would do nothing.
+    if (Message.Msg == WM_CUT && this->ReadOnly()) {
+      TMessage copy = Message;
+      copy.Msg = WM_COPY;
+      TEditBase::WndProc(copy);
+      Message.Result = copy.Result;
+      return;
+    }
     if (Message.Msg == CM_WANTSPECIALKEY &&
         (((Message.WParam == VK_RETURN || Message.WParam == VK_ESCAPE) && owner_->HasPopupWindow()) ||
          (Message.WParam == VK_ESCAPE && owner_->ModifiedAfterEnter()))) {
@@ -134,26 +159,28 @@ class TcxInnerEditControl : public TEditBase, public IcxCustomInnerEdit {
     TEditBase::DblClick();
     if (self) owner_->InnerControlDblClick();
   }
-  // The edit tracks the mouse over its text area as over its frame (hot tracking).
+  // A press, a move and a release on the text are the edit's too (its OnMouseDown, OnMouseMove,
+  // OnMouseUp, hot tracking), at the point in the edit. Their handlers may free the edit.
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override {
+    const TWeakComponent<TControl> self(this);
+    TEditBase::MouseDown(Button, Shift, X, Y);
+    if (self) owner_->InnerControlMouseDown(this, Button, Shift, X, Y);
+  }
   void MouseMove(TShiftState Shift, int X, int Y) override {
+    const TWeakComponent<TControl> self(this);
     TEditBase::MouseMove(Shift, X, Y);
-    owner_->InnerControlMouseMove(this, Shift, X, Y);
+    if (self) owner_->InnerControlMouseMove(this, Shift, X, Y);
+  }
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override {
+    const TWeakComponent<TControl> self(this);
+    TEditBase::MouseUp(Button, Shift, X, Y);
+    if (self) owner_->InnerControlMouseUp(this, Button, Shift, X, Y);
   }
 
  public:
-  // A window made again under the user's typing (a new alignment) keeps the caret and the
-  // selection where they were, rather than where a new window or the focus coming back puts them.
   template <class F>
   void KeepingSelection(F AChange) {
-    if (!this->HandleAllocated()) {
-      AChange();
-      return;
-    }
-    const int start = this->SelStart(), length = this->SelLength();
-    AChange();
-    if (!this->HandleAllocated()) return;
-    this->SetSelStart(start);
-    this->SetSelLength(length);
+    cxKeepingSelection(this, AChange);
   }
 
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override {

@@ -122,7 +122,7 @@ String TcxCustomMaskEdit::ClipboardText() {
 
 String TcxCustomMaskEdit::PreparedDisplayText() {
   Variant display;
-  ActiveProperties()->PrepareDisplayValue(EditValue(), display, IsEditFocused());
+  PrepareDisplayValue(EditValue(), display, IsEditFocused());
   return VarToStr(display);
 }
 

@@ -349,6 +349,12 @@ void TcxRegExpr::CompileLoaded() {
   tree->BuildLinks();
   tree->MarkFinal();
   automat_ = std::make_unique<TcxRegExprAutomat>(std::move(tree), this);
+  // A group holding only a reference to itself copies nothing: a mask around it may match no text.
+  if (!automat_->FinalReachable()) {
+    automat_.reset();
+    errors_.Add(TcxRegExprError(0, 0, u"No text can complete the mask"));
+    RaiseErrors();
+  }
   compiled_ = true;
   if (updateOn_) automat_->AutoComplete();
 }

@@ -1,5 +1,7 @@
 #include "cx/editors/cxRegExprAutomat.h"
 
+#include <unordered_set>
+
 #include "cx/editors/cxRegExpr.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
@@ -413,6 +415,25 @@ TcxRegExprAutomat::TcxRegExprAutomat(std::unique_ptr<TcxRegExprParserAlts> parse
   startState_->AddLinks(parseTree_->GetFirstStates());
   startState_->IsFinal = parseTree_->HasAllOptional();
   current_.Add(startState_.get());
+  Survey();
+}
+
+void TcxRegExprAutomat::Survey() {
+  std::unordered_set<const TcxRegExprState*> seen{startState_.get()};
+  std::vector<TcxRegExprState*> pending{startState_.get()};
+  finalReachable_ = startState_->IsFinal;
+  while (!pending.empty()) {
+    TcxRegExprStates from;
+    from.Add(pending.back());
+    pending.pop_back();
+    for (TcxRegExprState* next : from.GetFollowers()) {
+      if (!seen.insert(next).second) continue;
+      pending.push_back(next);
+      auto* simple = dynamic_cast<const TcxRegExprSimpleState*>(next);
+      if (simple && simple->IsFinal) finalReachable_ = true;
+    }
+  }
+  reachableStates_ = seen.size();
 }
 
 void TcxRegExprAutomat::Push(TcxRegExprStates& next, bool firstHalf) {
@@ -458,13 +479,23 @@ bool TcxRegExprAutomat::IsStart() const {
 void TcxRegExprAutomat::AutoComplete() {
   // Nothing is forced between the two halves of a pair.
   if (AfterFirstHalf()) return;
+  // Each forced step takes every state of the set one step further along all its paths, so a state
+  // that can reach a final one does so within as many steps as there are states: a longer chain is
+  // a loop, and none of it is inserted.
+  String forced;
   while (!IsFinal()) {
     TcxRegExprStates followers = GetFollowers();
     Char c;
     if (!followers.GetSingleChar(c)) break;
-    if (owner_) owner_->DoAutoInsert(c);
+    if (forced.size() > reachableStates_) {
+      for (size_t i = 0; i < forced.size(); ++i) Prev();
+      return;
+    }
+    forced += c;
     Push(followers);
   }
+  if (owner_)
+    for (Char c : forced) owner_->DoAutoInsert(c);
 }
 
 void TcxRegExprAutomat::AutoCompleteBack() {

@@ -374,7 +374,8 @@ class TcxRegExprAutomat {
   bool IsStart() const;
   TcxRegExprStates GetFollowers() const { return current_.GetFollowers(); }
   // Fills in the characters the pattern forces, until the position is final or a choice follows;
-  // nothing while the second half of a pair is still due.
+  // nothing while the second half of a pair is still due, nor where the forced characters run
+  // round a loop that never reaches a final position.
   void AutoComplete();
   // Steps back over a run of forced characters, calling the owner's delete for each.
   void AutoCompleteBack();
@@ -384,10 +385,14 @@ class TcxRegExprAutomat {
   // The last character accepted is the first half of a surrogate pair.
   bool AfterFirstHalf() const { return historyCount_ > 0 && firstHalves_[historyCount_ - 1]; }
   const TcxRegExprParserAlts& ParseTree() const { return *parseTree_; }
+  // Some text is complete: a final state can be reached from the start.
+  bool FinalReachable() const { return finalReachable_; }
   TcxRegExprSimpleState* StartState() const { return startState_.get(); }
 
  private:
   void Push(TcxRegExprStates& next, bool firstHalf = false);
+  // Walks every state a path from the start reaches: counts them and looks for a final one.
+  void Survey();
 
   TcxRegExprStates current_;
   std::unique_ptr<TcxRegExprParserAlts> parseTree_;
@@ -399,4 +404,8 @@ class TcxRegExprAutomat {
   TcxRegExpr* owner_;
   std::unique_ptr<TcxRegExprSimpleState> startState_;
   TcxRegExprStates scratch_;
+  // The states reachable from the start: a chain of forced characters longer than this never
+  // reaches a final position.
+  size_t reachableStates_ = 0;
+  bool finalReachable_ = false;
 };

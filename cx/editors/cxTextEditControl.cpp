@@ -61,7 +61,8 @@ void TcxCustomTextEdit::PropertiesChanged(TObject* Sender) {
     innerEdit_->SetAutoSelect(properties->AutoSelect() && !IsInplace());
     // The window control converts every letter the locale knows, as the user types.
     innerEdit_->SetCharCase(properties->CharCase());
-    innerEdit_->SetHideSelection(properties->HideSelection());
+    // The selection an edit without the focus kept shows, or hides, at once.
+    cxKeepingSelection(innerEdit_, [&] { innerEdit_->SetHideSelection(properties->HideSelection()); });
     innerEdit_->SetMaxLength(properties->MaxLength());
     innerEdit_->SetOEMConvert(properties->OEMConvert());
     innerEdit_->SetPasswordChar(properties->EchoMode() == eemPassword ? u'*' : Char(0));
@@ -194,8 +195,9 @@ void TcxCustomTextEdit::SynchronizeDisplayValue() {
   Variant value = EditValue();
   Variant display;
   TcxCustomTextEditProperties* properties = ActiveProperties();
+  // The edit's own preparation: an edit may show its value otherwise than its properties do in a cell.
   if (properties->IsEditValueValid(value, IsEditFocused()))
-    properties->PrepareDisplayValue(value, display, IsEditFocused());
+    PrepareDisplayValue(value, display, IsEditFocused());
   else if (IsEditFocused())
     display = properties->GetDefaultDisplayValue();
   else if (VarType(value) == varDate)

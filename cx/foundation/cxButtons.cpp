@@ -211,6 +211,8 @@ void TcxCustomButton::SetNumGlyphs(int Value) {
 void TcxCustomButton::SetKind(TcxButtonKind Value) {
   if (kind_ == Value) return;
   kind_ = Value;
+  // A drop-down request still queued went to the window made anew here: none is pending now.
+  dropDownPending_ = false;
   RecreateWnd();
 }
 
@@ -490,7 +492,12 @@ void TcxCustomButton::Click() {
 }
 
 void TcxCustomButton::CMDropDownPopupMenu(TMessage&) {
-  if (kind_ == cxbkStandard || !dropDownMenu_) return;
+  // A request that opens nothing leaves nothing pending but the press on the arrow still held, so
+  // a later press looks pressed.
+  if (kind_ == cxbkStandard || !dropDownMenu_) {
+    dropDownPending_ = HandleAllocated() && GetCapture() == Handle() && GetKeyState(VK_LBUTTON) < 0;
+    return;
+  }
   menuShowing_ = true;
   Repaint();
   const POINT bottomLeft = ClientToScreen(POINT{0, Height()});

@@ -45,9 +45,10 @@ void TcxControlScrollBar::ApplyData() {
 void TcxControlScrollBar::WMLButtonDown(TMessage& Message) {
   // The focus's handlers may free the parent, and this bar with it: the press then ends here.
   const TWeakComponent<TcxControlScrollBar> self(this);
+  // A form is no control to focus: its active control keeps the focus.
   if (auto* control = dynamic_cast<TcxControl*>(Parent())) {
     if (control->MayFocusOnChildClick(this)) control->SetFocus();
-  } else if (Parent() && Parent()->CanFocus()) {
+  } else if (Parent() && !dynamic_cast<TCustomForm*>(Parent()) && Parent()->CanFocus()) {
     Parent()->SetFocus();
   }
   if (self) inherited::Dispatch(Message);

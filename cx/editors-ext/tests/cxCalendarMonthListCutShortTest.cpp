@@ -1,5 +1,5 @@
-// The calendar's month list held open by the mouse and cut short: a switch to another program, the
-// mouse capture taken away, the calendar freed. The list goes, its scrolling stops, no month is taken,
+// The calendar's month list held open by the mouse and cut short: a switch to another program or to
+// another form of this one, the mouse capture taken away, the calendar freed. The list goes, its scrolling stops, no month is taken,
 // the mouse is free, and nothing runs on a freed calendar.
 #include "cx/editors-ext/cxCalendar.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
@@ -7,7 +7,7 @@
 
 namespace cx_calendar_month_list_cut_short_test {
 
-enum class CutBy { ApplicationDeactivated, CaptureTaken, CalendarFreed };
+enum class CutBy { ApplicationDeactivated, FormDeactivated, CaptureTaken, CalendarFreed };
 
 struct CutCase {
   const char* name;
@@ -45,6 +45,13 @@ TEST_P(CxCalendarMonthListCutShortTest, ListGoesAndScrollingStops) {
         SetApplicationActive(true);
         Pump();
         break;
+      case CutBy::FormDeactivated: {
+        TForm* other = MakeForm(600, 500, 120, 80);
+        other->Show();
+        SetActiveWindow(other->Handle());
+        Pump();
+        break;
+      }
       case CutBy::CaptureTaken:
         SetCapture(form->Handle());
         Pump();
@@ -77,6 +84,7 @@ TEST_P(CxCalendarMonthListCutShortTest, ListGoesAndScrollingStops) {
 
 INSTANTIATE_TEST_SUITE_P(Gestures, CxCalendarMonthListCutShortTest,
                          ::testing::Values(CutCase{"ApplicationDeactivated", CutBy::ApplicationDeactivated},
+                                           CutCase{"FormDeactivated", CutBy::FormDeactivated},
                                            CutCase{"CaptureTaken", CutBy::CaptureTaken},
                                            CutCase{"CalendarFreed", CutBy::CalendarFreed}),
                          [](const ::testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });

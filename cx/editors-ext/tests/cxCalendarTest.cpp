@@ -140,6 +140,26 @@ TEST_F(CxCalendarTest, TodayAndClearButtonsConfirmTheirDates) {
   EXPECT_FALSE(calendar->TodayButton()->Visible());
 }
 
+// A double click on a day confirms it once: the second press's release is a double click's.
+TEST_F(CxCalendarTest, ADoubleClickOnADayConfirmsItOnce) {
+  TcxCustomCalendar* calendar = MakeCalendar();
+  int changes = 0;
+  calendar->OnDateChanged = [&](TObject*) { ++changes; };
+  calendar->SetSelectDate(EncodeDate(2005, 6, 15));
+  Pump();
+  const TDateTime pick = EncodeDate(2005, 6, 20);
+  const POINT p = At(calendar, CellCentre(calendar, pick).x, CellCentre(calendar, pick).y);
+  clock_->Advance(1000);
+  SimulateClick(TSimButton::Left, p);
+  SimulateClick(TSimButton::Left, p);
+  Pump();
+  EXPECT_EQ(calendar->SelectDate(), pick);
+  EXPECT_EQ(changes, 1);
+  // A click of its own afterwards confirms again.
+  Click(calendar, CellCentre(calendar, pick).x, CellCentre(calendar, pick).y);
+  EXPECT_EQ(changes, 2);
+}
+
 // A press on a day cut short before the button comes up picks nothing at the release.
 TEST_F(CxCalendarTest, APressCutShortPicksNoDayAtTheRelease) {
   TcxCustomCalendar* calendar = MakeCalendar();

@@ -29,6 +29,8 @@ struct TEditorLocaleTable {
   std::function<String(const Variant&)> focusedText;
   // The text an editor shows for a value while not focused (not checked when empty).
   std::function<String(const Variant&)> unfocusedText;
+  // The same for a stand-alone editor, where it differs from an in-place one's (unfocusedText when empty).
+  std::function<String(const Variant&)> unfocusedStandAloneText;
   // The case's value in the current locale's form (the value itself when empty): a masked text
   // takes the locale's separators.
   std::function<Variant(const Variant&)> localized;
@@ -80,6 +82,8 @@ class CxEditorLocaleTableTest : public CxLocaleControlsTest {
     SetLocale(ALocale);
     const Variant start = ATable.localized ? ATable.localized(ACase.start) : ACase.start;
     const Variant value = ATable.localized ? ATable.localized(ACase.typed) : ACase.typed;
+    const auto& unfocusedText =
+        !AInplace && ATable.unfocusedStandAloneText ? ATable.unfocusedStandAloneText : ATable.unfocusedText;
     TcxCustomEdit* edit = MakeEdit(ATable, AInplace);
     edit->SetEditValue(start);
     Pump();
@@ -91,8 +95,8 @@ class CxEditorLocaleTableTest : public CxLocaleControlsTest {
     TypeOver(typed);
     Focus(sink_);
     ExpectStored(edit, value, "typed \"" + StringToUtf8(typed) + "\"");
-    if (ATable.unfocusedText) {
-      EXPECT_EQ(StringToUtf8(TextOf(edit)), StringToUtf8(ATable.unfocusedText(value))) << "shown unfocused";
+    if (unfocusedText) {
+      EXPECT_EQ(StringToUtf8(TextOf(edit)), StringToUtf8(unfocusedText(value))) << "shown unfocused";
     }
 
     Focus(edit);
@@ -101,13 +105,13 @@ class CxEditorLocaleTableTest : public CxLocaleControlsTest {
     EXPECT_EQ(StringToUtf8(TextOf(edit)), StringToUtf8(ATable.focusedText(value))) << "shown in the new form";
     Focus(sink_);
     ExpectStored(edit, value, "kept through the change");
-    if (ATable.unfocusedText) {
-      EXPECT_EQ(StringToUtf8(TextOf(edit)), StringToUtf8(ATable.unfocusedText(value)))
+    if (unfocusedText) {
+      EXPECT_EQ(StringToUtf8(TextOf(edit)), StringToUtf8(unfocusedText(value)))
           << "shown unfocused in the new form";
       // Back to the first locale while another control has the focus.
       SetLocale(ALocale);
       Pump();
-      EXPECT_EQ(StringToUtf8(TextOf(edit)), StringToUtf8(ATable.unfocusedText(value)))
+      EXPECT_EQ(StringToUtf8(TextOf(edit)), StringToUtf8(unfocusedText(value)))
           << "an unfocused editor follows the change back";
     }
     EXPECT_TRUE(errors_.empty()) << errors_.front();

@@ -30,8 +30,10 @@ TEST_F(CxEditorLocaleTableTest, TimeEditStoresTypedTimesExactlyAndFollowsALocale
   TEditorLocaleTable table;
   table.editClass = TcxTimeEdit::StaticClass();
   table.focusedText = [](const Variant& AValue) { return FormatDateTime(u"hh:nn:ss", AValue.AsDateTime()); };
-  // Unfocused, the locale's long time form ("2:30:15 PM" in en-US).
+  // Unfocused in place, the locale's long time form ("2:30:15 PM" in en-US); stand-alone, the
+  // edit's own format, as focused.
   table.unfocusedText = [](const Variant& AValue) { return TimeToStr(AValue.AsDateTime()); };
+  table.unfocusedStandAloneText = table.focusedText;
   table.cases = {
       {"the date of the value kept", DateTimeValue(day + EncodeTime(8, 0, 0, 0)),
        DateTimeValue(day + EncodeTime(14, 30, 15, 0))},

@@ -42,8 +42,9 @@ TcxBlobEdit* ShownMemo(TForm* AForm, TDataSource*) {
   return blob;
 }
 
-TcxCustomCalendar* ShownCalendar(TForm* AForm, TDataSource*) {
-  auto* calendar = new TcxCustomCalendar(AForm);
+template <class TCalendar = TcxCustomCalendar>
+TCalendar* ShownCalendar(TForm* AForm, TDataSource*) {
+  auto* calendar = new TCalendar(AForm);
   calendar->SetParent(AForm);
   calendar->SetBounds(10, 10, 20, 20);
   calendar->SetSelectDate(EncodeDate(2026, 3, 4));
@@ -77,6 +78,11 @@ const SettingCase kSettingCases[] = {
      [](TWinControl* c) { static_cast<TcxCustomCalendar*>(c)->SetFlat(false); }},
     {"CalendarTodayOnly", [](TForm* f, TDataSource* s) { return ShownCalendar(f, s); },
      [](TWinControl* c) { static_cast<TcxCustomCalendar*>(c)->SetDateButtons({btnToday}); }},
+    // Narrowed by its constraints: the place it leaves shows the form again.
+    {"CalendarMaxWidth", [](TForm* f, TDataSource* s) { return ShownCalendar(f, s); },
+     [](TWinControl* c) { c->Constraints()->SetMaxWidth(3); }},
+    {"PopupCalendarMaxWidth", [](TForm* f, TDataSource* s) { return ShownCalendar<TcxPopupCalendar>(f, s); },
+     [](TWinControl* c) { c->Constraints()->SetMaxWidth(3); }},
 };
 
 class CxExtEditorsSettingAfterShowTest : public CxShownSettingTest, public ::testing::WithParamInterface<SettingCase> {

@@ -45,7 +45,7 @@ TEST_F(CxTimeEditRegionalSwitchTest, TheSeparatorFollowsASwitchToADotLocale) {
     EXPECT_EQ(StringToUtf8(edit->Text()), "09.15.00") << "the digits fill the parts";
     Focus(shown.Other);
     EXPECT_DOUBLE_EQ(edit->Time(), EncodeTime(9, 15, 0, 0)) << "the typed time, kept once the focus left";
-    EXPECT_EQ(StringToUtf8(edit->Text()), "9.15.00");
+    EXPECT_EQ(StringToUtf8(edit->Text()), "09.15.00") << "unfocused: the table's format, in the new separator";
   }
 }
 

@@ -91,22 +91,23 @@ TEST_F(CxTimeEditSpunAndSwitchedTest, ATimeTypedAndSpunInEachLocaleIsStoredExact
     PressAt(4, VK_UP);
     Leave();
     EXPECT_EQ(Stamp(edit_->EditValue()), Stamp(Variant(EncodeDate(2010, 3, 4) + TimeAt(9, 16, 5))));
-    EXPECT_EQ(StringToUtf8(edit_->Text()), StringToUtf8(TimeToStr(TimeAt(9, 16, 5)))) << "shown unfocused";
+    EXPECT_EQ(StringToUtf8(edit_->Text()), StringToUtf8(FormatDateTime(u"hh:nn:ss", TimeAt(9, 16, 5))))
+        << "shown unfocused in the edit's own format";
   }
 }
 
 TEST_F(CxTimeEditSpunAndSwitchedTest, ARegionalChangeWhileShownRedrawsTheTextAndKeepsTheValue) {
   const TDateTime value = EncodeDate(2005, 6, 1) + TimeAt(14, 30);
-  // Unfocused: the locale's own time text follows the change.
+  // Unfocused: the 12-hour text follows the change (ru-RU has no designators: 24 hours there).
   ShowEdit(false, VarFromDateTime(value));
   Leave();
-  EXPECT_EQ(StringToUtf8(edit_->Text()), "2:30:00 PM");
+  EXPECT_EQ(StringToUtf8(edit_->Text()), "02:30:00 PM");
   SetLocale("ru-RU");
   Pump();
   EXPECT_EQ(StringToUtf8(edit_->Text()), "14:30:00");
   SetLocale("en-US");
   Pump();
-  EXPECT_EQ(StringToUtf8(edit_->Text()), "2:30:00 PM");
+  EXPECT_EQ(StringToUtf8(edit_->Text()), "02:30:00 PM");
 
   // Focused in 24-hour form: the text keeps showing the value and leaving keeps it.
   edit_->Properties()->SetUse24HourFormat(true);

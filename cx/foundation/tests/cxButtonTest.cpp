@@ -238,7 +238,7 @@ TEST_F(CxButtonTest, ADropDownButtonClickNeverReachesOnClick) {
   b->OnClick = [&](TObject*) { ++clicks; };
   Click(b, 20, 10);
   EXPECT_EQ(clicks, 0);
-  EXPECT_TRUE(b->DropDownPending());
+  EXPECT_FALSE(b->DropDownPending()) << "without a menu the request opens nothing";
 }
 
 TEST_F(CxButtonTest, AThemedButtonTakesTheThemesPushButtonFill) {
