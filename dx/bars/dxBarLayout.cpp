@@ -83,9 +83,11 @@ void ReadItemLink(TBarLayoutStore& Store, const String& Section, TdxBarItemLink*
   if (bits & ~kUserDefineBits) bits = 0;
   TdxBarUserDefines defines = TdxBarUserDefines::FromBits(bits);
   if (defines.Contains(udCaption)) Link->SetUserCaption(Store.ReadString(Section, u"UserCaption", u""));
-  // A store without the glyph (an INI file keeps none) leaves the link showing its item's, not an
-  // empty picture.
-  if (defines.Contains(udGlyph) && !ReadStoredGlyph(Store, Section, Link, Glyphs)) defines.Exclude(udGlyph);
+  // A store that keeps glyphs but holds no readable one for the link (a damaged value) leaves the
+  // link showing its item's. A store that keeps none (an INI file) keeps the flag: the link's own
+  // glyph is empty, as the user's choice of a glyph of its own stays.
+  if (defines.Contains(udGlyph) && Store.KeepsGlyphs() && !ReadStoredGlyph(Store, Section, Link, Glyphs))
+    defines.Exclude(udGlyph);
   if (defines.Contains(udPaintStyle))
     Link->SetUserPaintStyle(ReadEnum(Store, Section, u"UserPaintStyle", psStandard, psCaptionGlyph));
   if (defines.Contains(udWidth)) Link->SetUserWidth(Store.ReadInteger(Section, u"UserWidth", 100));

@@ -70,6 +70,7 @@ class TRegistryLayoutStore : public TBarLayoutStore {
     auto flags = static_cast<unsigned char>(Value);
     registry_.WriteBinaryData(Name, &flags, 1);
   }
+  bool KeepsGlyphs() const override { return true; }
   bool ReadGlyphBytes(const String& Section, const String& Name, std::string& Bytes) override {
     if (!Opens(Section, Name, rdBinary) || registry_.GetDataSize(Name) > kMostStoredGlyphBytes) return false;
     Bytes.assign(static_cast<size_t>(registry_.GetDataSize(Name)), '\0');

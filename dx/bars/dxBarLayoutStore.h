@@ -48,8 +48,10 @@ class TBarLayoutStore {
   virtual int ReadFlags(const String& Section, const String& Name) = 0;
   virtual void WriteFlags(const String& Section, const String& Name, int Value) = 0;
   // A link's own glyph, in the framework's bitmap stream format. Only the registry form keeps
-  // glyphs; a store of text (the INI form) writes nothing and reads none. False when none was read
-  // (missing, not binary, or larger than kMostStoredGlyphBytes); the bytes are decoded by the layout.
+  // glyphs (KeepsGlyphs); a store of text (the INI form) writes nothing and reads none. False when
+  // none was read (missing, not binary, or larger than kMostStoredGlyphBytes); the bytes are decoded
+  // by the layout.
+  virtual bool KeepsGlyphs() const { return false; }
   virtual bool ReadGlyphBytes(const String&, const String&, std::string&) { return false; }
   virtual void WriteGlyph(const String&, const String&, TBitmap*) {}
 };

@@ -110,13 +110,21 @@ void TCustomdxBlobPopup::CreateWnd() {
     UpdateTextArea();
     TValueScope<bool> internal(internalChange_, true);
     SetText(pendingText_);
+    // A window made again while open (a setting changed) keeps the caret where the user left it.
+    SendMessage(Handle(), EM_SETSEL, pendingSelection_.x, pendingSelection_.y);
+    SendMessage(Handle(), EM_SCROLLCARET, 0, 0);
   }
   SetModified(storedModified_);
   UpdatePictureScrollBars();
 }
 
 void TCustomdxBlobPopup::DestroyWnd() {
-  if (IsMemo()) pendingText_ = Text();
+  if (IsMemo()) {
+    pendingText_ = Text();
+    DWORD start = 0, end = 0;
+    SendMessage(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    pendingSelection_ = POINT{static_cast<LONG>(start), static_cast<LONG>(end)};
+  }
   storedModified_ = Modified();
   inherited::DestroyWnd();
 }
@@ -178,6 +186,7 @@ String TCustomdxBlobPopup::EditText() { return HandleAllocated() && IsMemo() ? T
 void TCustomdxBlobPopup::SetEditText(const String& Value) {
   // A text given to an upper- or lower-case memo is shown in its case, as a typed one is.
   pendingText_ = IsMemo() ? InCase(Value) : Value;
+  pendingSelection_ = POINT{0, 0};
   if (!HandleAllocated() || !IsMemo()) return;
   TValueScope<bool> internal(internalChange_, true);
   SetText(pendingText_);

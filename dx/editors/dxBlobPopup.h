@@ -171,9 +171,7 @@ class TCustomdxBlobPopup : public TdxInplacePopupControl {
   // Alt with the accelerator of a button present: Cancel and Close discard, OK accepts.
   bool ButtonAccelerator(WORD Key);
   void PictureEdited();
-  void RebuildWindow() {
-    if (HandleAllocated()) RecreateWnd();
-  }
+  void RebuildWindow() { RecreatePopupWnd(); }
 
   TdxBlobPopupKind kind_ = bpkMemo;
   bool readOnly_ = false;
@@ -185,6 +183,7 @@ class TCustomdxBlobPopup : public TdxInplacePopupControl {
   TdxGraphicEditTransparency transparency_ = gtDefault;
   String savedText_;
   String pendingText_;  // the memo's text while it has no window
+  POINT pendingSelection_{0, 0};  // and its selection (start, end)
   bool textSaved_ = false;
   bool storedModified_ = false;
   bool okEnabled_ = false;

@@ -1,5 +1,7 @@
 // Class painting of the editor base (layout and painting of a cell from view data) and the painting
 // of the live editor through the same operations.
+#include <algorithm>
+
 #include "dx/editors/dxDrawUtils.h"
 #include "dx/editors/dxInplaceEdit.h"
 #include "platform/forms/Forms.h"
@@ -79,6 +81,10 @@ void TdxInplaceEditMetaClass::CalcBorderInfo(TdxEditViewData* ViewData, TdxEditV
   InflateRect(&ViewInfo.Inner, -margin, -margin);
   ViewInfo.Inner.right -= ViewInfo.ShadowSize;
   ViewInfo.Inner.bottom -= ViewInfo.ShadowSize;
+  // An editor narrower or lower than its margins has no inner area: left inverted, its normalised
+  // rectangle would shape the window over a strip that neither the client nor the frame paints.
+  ViewInfo.Inner.right = std::max(ViewInfo.Inner.right, ViewInfo.Inner.left);
+  ViewInfo.Inner.bottom = std::max(ViewInfo.Inner.bottom, ViewInfo.Inner.top);
   switch (ViewData->BorderStyle) {
     case xbsSingle: ViewInfo.BorderWidth = 1; break;
     case xbsThick:

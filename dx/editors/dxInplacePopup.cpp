@@ -3,7 +3,9 @@
 #include "dx/editors/dxInplaceEdit.h"
 #include "platform/forms/Forms.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/NonClientMetrics.h"
+#include "platform/win/WindowReach.h"
 #include "platform/win/Windows.h"
 
 // --- TdxContainerHintWindow ---
@@ -90,7 +92,21 @@ TRENVIK_MESSAGE_MAP(TdxInplacePopupControl) {
   M.On(WM_ACTIVATE, &TdxInplacePopupControl::WMActivate);
 }
 
-TdxInplacePopupControl::TdxInplacePopupControl(TComponent* AOwner) : TCustomControl(AOwner) {}
+TdxInplacePopupControl::TdxInplacePopupControl(TComponent* AOwner)
+    : TCustomControl(AOwner),
+      cutOffWatch_(
+          std::make_unique<TWindowCutOffWatch>([this](HWND Changed) { CutPressIfParentCutOff(Changed); })) {}
+
+TdxInplacePopupControl::~TdxInplacePopupControl() = default;
+
+void TdxInplacePopupControl::CutPressIfParentCutOff(HWND Changed) {
+  if (!isPopup_ || !HandleAllocated() || GetCapture() != Handle()) return;
+  TWinControl* parent = Parent();
+  if (!parent || !parent->HandleAllocated() || !WindowCutOffBy(Changed, parent->Handle())) return;
+  // The subclasses end their own press on the cancel-mode message, the framework its click.
+  SendMessage(Handle(), WM_CANCELMODE, 0, 0);
+  if (HandleAllocated() && GetCapture() == Handle()) ReleaseCapture();
+}
 
 HWND TdxInplacePopupControl::OwnerFormHandle() const {
   if (!ownerControl_) return nullptr;
@@ -149,16 +165,32 @@ void TdxInplacePopupControl::ShowPopup() {
   if (HWND form = OwnerFormHandle()) SendMessage(form, WM_NCACTIVATE, TRUE, 0);
 }
 
+void TdxInplacePopupControl::RecreatePopupWnd() {
+  if (!HandleAllocated()) return;
+  if (!isPopup_ || !IsWindowVisible(Handle())) {
+    RecreateWnd();
+    return;
+  }
+  const HWND focus = GetFocus();
+  const bool focused = focus && (focus == Handle() || IsChild(Handle(), focus));
+  const TValueScope<bool> remaking(remaking_, true);
+  RecreateWnd();
+  // A pop-up is shown by its owner, not by Visible: it is shown again here.
+  HandleNeeded();
+  ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+  if (focused) ::SetFocus(Handle());
+}
+
 void TdxInplacePopupControl::SetPopupBorder(TdxPopupBorder Value) {
   if (popupBorder_ == Value) return;
   popupBorder_ = Value;
-  if (HandleAllocated()) RecreateWnd();
+  RecreatePopupWnd();
 }
 
 void TdxInplacePopupControl::SetShadow(bool Value) {
   if (shadow_ == Value) return;
   shadow_ = Value;
-  if (HandleAllocated()) RecreateWnd();
+  RecreatePopupWnd();
 }
 
 void TdxInplacePopupControl::WMNCCalcSize(TMessage& Message) {
@@ -194,6 +226,7 @@ void TdxInplacePopupControl::WMSize(TWMSize& Message) {
 
 void TdxInplacePopupControl::WMKillFocus(TWMKillFocus& Message) {
   inherited::Dispatch(Message);
+  if (remaking_) return;
   // Only a drop-down closes as the focus leaves it: one standing on a form stays drawn there.
   if (isPopup_) ClosePopup(false);
   if (ownerControl_) ownerControl_->DoKillFocus(Message.FocusedWnd());

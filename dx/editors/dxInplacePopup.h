@@ -2,11 +2,14 @@
 // windows: a top-level pop-up with a frame and an optional shadow that tells its editor it closed.
 #pragma once
 
+#include <memory>
+
 #include "dx/editors/dxDrawUtils.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/forms/Controls.h"
 
 class TdxInplaceEdit;
+class TWindowCutOffWatch;
 
 // Posted by a closing pop-up to its owner editor (wParam 0, lParam 0).
 constexpr UINT WM_DXPOPUPCLOSED = 0x8065;
@@ -37,6 +40,7 @@ class TdxInplacePopupControl : public TCustomControl {
 
  public:
   explicit TdxInplacePopupControl(TComponent* AOwner);
+  ~TdxInplacePopupControl() override;
 
   virtual void ClosePopup(bool Accept);
   virtual void ShowPopup();
@@ -75,6 +79,9 @@ class TdxInplacePopupControl : public TCustomControl {
   void WndProc(TMessage& Message) override;
   // Drop-down classes set it in their constructors.
   void SetIsPopup(bool Value) { isPopup_ = Value; }
+  // Makes the window again for a setting its styles or frame depend on: an open pop-up stays open
+  // (and focused) on the new window, neither closing nor saving as the old one goes.
+  void RecreatePopupWnd();
 
  private:
   void WMNCCalcSize(TMessage& Message);
@@ -84,6 +91,10 @@ class TdxInplacePopupControl : public TCustomControl {
   void WMMouseActivate(TMessage& Message);
   void WMActivate(TMessage& Message);
   HWND OwnerFormHandle() const;
+  // A press held by the pop-up's own window ends when the control it stands on (or its form) is
+  // hidden or disabled: a top-level window is not hidden with them, so the window system would
+  // leave it the mouse.
+  void CutPressIfParentCutOff(HWND Changed);
 
   bool drawFrame_ = true;
   int shadowSize_ = 2;
@@ -94,4 +105,7 @@ class TdxInplacePopupControl : public TCustomControl {
   TWeakComponent<TdxInplaceEdit> ownerControl_;
   int busy_ = 0;
   bool orphaned_ = false;
+  // The window is being made again: the old one's focus loss closes nothing.
+  bool remaking_ = false;
+  std::unique_ptr<TWindowCutOffWatch> cutOffWatch_;
 };

@@ -338,11 +338,12 @@ TEST_F(DxBarLayoutIniTest, ALayoutHoldsAtMostTenThousandLinks) {
   EXPECT_EQ(print->LinkCount(), 10000 - kMany);
 }
 
-TEST_F(DxBarLayoutIniTest, AUserGlyphFlagReadFromAFileShowsTheItemsGlyph) {
+TEST_F(DxBarLayoutIniTest, AUserGlyphFlagReadFromAFileIsKeptWithAnEmptyGlyph) {
   tools->ItemLinks()->Items(0)->SetUserDefine(TdxBarUserDefines{udGlyph});
   manager->SaveToIniFile(file);
   manager->LoadFromIniFile(file);
-  EXPECT_FALSE(tools->ItemLinks()->Items(0)->UserDefine().Contains(udGlyph));
+  EXPECT_TRUE(tools->ItemLinks()->Items(0)->UserDefine().Contains(udGlyph));
+  EXPECT_TRUE(tools->ItemLinks()->Items(0)->UserGlyph()->Empty());
 }
 
 TEST_F(DxBarLayoutIniTest, UsageIsStoredOnlyOutsideTheStandardStyle) {

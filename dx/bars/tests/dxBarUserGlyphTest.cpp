@@ -1,5 +1,5 @@
 // A link's own glyph: shown in place of its item's, copied with the link, kept by the form file
-// and the registry layout (not by an INI file), and brought back by a reset from the design.
+// and the registry layout (an INI file keeps only its flag), and brought back by a reset from the design.
 #include <fstream>
 #include <memory>
 
@@ -257,12 +257,17 @@ TEST_F(DxBarUserGlyphLayoutTest, TheRegistryKeepsTheOwnGlyphAndAnIniFileDoesNot)
   EXPECT_EQ(GlyphCentre(1), kDxBarUserGlyphBlue);
   KeepCheckedScreen("registry");
 
-  // The INI file's flag finds no glyph: the link shows its item's rather than none.
+  // The INI file keeps the flag but no glyph: the link's own glyph is empty, so it shows neither
+  // its item's glyph nor the one it had.
   manager->LoadFromIniFile(iniFile);
   Pump();
-  EXPECT_FALSE(Link(1)->UserDefine().Contains(udGlyph));
+  EXPECT_TRUE(Link(1)->UserDefine().Contains(udGlyph));
+  EXPECT_TRUE(Link(1)->UserGlyph()->Empty());
   EXPECT_EQ(Link(1)->Caption(), u"Mine");
-  EXPECT_EQ(GlyphCentre(1), kDxBarUserGlyphRed);
+  EXPECT_EQ(GlyphCentre(0), kDxBarUserGlyphRed);
+  EXPECT_NE(GlyphCentre(1), kDxBarUserGlyphRed);
+  EXPECT_NE(GlyphCentre(1), kDxBarUserGlyphBlue);
+  KeepCheckedScreen("ini");
 }
 
 // A glyph value that is missing, not binary or no picture costs the link its glyph only: what the
