@@ -1,5 +1,10 @@
 #include "app/ConnectFailure.h"
 
+#include <algorithm>
+
+#include "db/Schema.h"
+#include "platform/rtl/StrUtils.h"
+
 namespace {
 
 struct TConnectReason {
@@ -36,20 +41,34 @@ const TConnectReason kConnectReasons[] = {
 
 bool Contains(const String& Text, const char16_t* Part) { return !Part || Text.find(Part) != String::npos; }
 
+// What the program could do wrong on a server database lacking the objects named in Lacked, a
+// list joined by ", ": only the course key keeps a course from being stored twice.
+String OutdatedServerRisk(const String& Lacked) {
+  const String courseKey = Utf8ToString(kCourseKey);
+  for (size_t from = 0; from <= Lacked.size();) {
+    const size_t comma = std::min(Lacked.find(u',', from), Lacked.size());
+    if (Trim(Lacked.substr(from, comma - from)) == courseKey) return u"сохранить одно обучение дважды";
+    from = comma + 1;
+  }
+  return u"неверно прочесть даты или искать записи слишком долго";
+}
+
 // A server database an earlier version made: what it lacks and the upgrade's command are the
 // reason's own, said as they are.
 String OutdatedServerText(const String& Reason) {
   const String lacksAt = u"(it lacks: ", command = u"trenvik-server-db --upgrade ";
-  const size_t lacks = Reason.find(lacksAt), closing = Reason.find(u')', lacks), at = Reason.find(command);
-  if (lacks == String::npos || closing == String::npos || at == String::npos) return String();
+  const size_t lacks = Reason.find(lacksAt), at = Reason.find(command);
+  if (lacks == String::npos || at == String::npos || at < lacks) return String();
+  // The list ends at the last ")" before the command: the functions in it bring their own "()".
+  const size_t from = lacks + lacksAt.size(), closing = Reason.rfind(u')', at);
+  if (closing == String::npos || closing < from) return String();
+  const String lacked = Reason.substr(from, closing - from);
   String upgrade = Reason.substr(at);
   if (const size_t login = upgrade.find(u"<administrator>"); login != String::npos)
     upgrade.replace(login, 15, u"<администратор>");
-  return u"база данных на сервере создана прежней версией программы и не обновлена (в ней нет: " +
-         Reason.substr(lacks + lacksAt.size(), closing - lacks - lacksAt.size()) +
-         u"), а без этого программа могла бы, например, сохранить одно обучение дважды: пусть её "
-         u"администратор обновит её командой " +
-         upgrade;
+  return u"база данных на сервере создана прежней версией программы и не обновлена (в ней нет: " + lacked +
+         u"), а без этого программа могла бы, например, " + OutdatedServerRisk(lacked) +
+         u": пусть её администратор обновит её командой " + upgrade;
 }
 
 }  // namespace

@@ -361,6 +361,11 @@ void TDataModule2::WireEvents() {
   PrintList->OnCalcFields = [this](TDataSet* d) { PrintListCalcFields(d); };
   BUFFER->BeforeOpen = [this](TDataSet* d) { BUFFERBeforeOpen(d); };
   BUFFER->AfterOpen = [this](TDataSet* d) { BUFFERAfterOpen(d); };
+  // A synonym is the name the import met for an entry: the synonym window corrects and deletes
+  // them, and a row started there (the navigator's edit on an empty list inserts) would be stored
+  // with no entry, never to be shown again.
+  for (TADODataSet* synonyms : {M_KATEDUSYNONYM, M_COLLAGESYNONYM, M_DEPSYNONYM, M_SEXSYNONYM})
+    synonyms->BeforeInsert = [](TDataSet*) { throw EDatabaseError(String(kSynonymAddedByImportText)); };
   ExplainRefusedDeletes(this);
   ExplainRefusedCourses(this);
 }

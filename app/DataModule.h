@@ -126,3 +126,5 @@ extern TDataModule2* DataModule2;
 inline constexpr const char16_t* kConnectErrorText = u"Ошибка подключения к базе данных";
 inline constexpr const char16_t* kCancelCaption = u"Отмена операции";
 inline constexpr const char16_t* kEduNeedsCardText = u"Сначала заполните для новой записи рег. данные";
+inline constexpr const char16_t* kSynonymAddedByImportText =
+    u"Синоним добавляется только при импорте; здесь синонимы можно исправить или удалить";

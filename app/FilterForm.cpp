@@ -1,8 +1,10 @@
 #include "app/FilterForm.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "app/DataModule.h"
+#include "app/WorkAreaFit.h"
 #include "dx/dbgrid/dxDBTL.h"
 #include "dx/editors/dxCheckEdit.h"
 #include "platform/forms/Colors.h"
@@ -73,6 +75,17 @@ const TColor kEduBand = static_cast<TColor>(RGB(255, 244, 215));
 
 }  // namespace
 
+// On a screen shorter than the window the territory tree, which scrolls, gives up the rows the
+// window lacks; the conditions below it, down to "примеч.", stay on the screen.
+void TFilterForm::FitTheWorkArea() {
+  constexpr int kTreeLeast = 80;
+  const int cut = std::min<int>(WorkAreaOverflow(this).cy, DBTreeList->Height() - kTreeLeast);
+  if (cut <= 0) return;
+  DBTreeList->SetHeight(DBTreeList->Height() - cut);
+  Panel1->SetHeight(Panel1->Height() - cut);
+  SetHeight(Height() - cut);
+}
+
 void TFilterForm::FormCreate(TObject*) {
   MakeLookupTables();
   FindEditors();
@@ -81,6 +94,7 @@ void TFilterForm::FormCreate(TObject*) {
   // A flat tree of names under no column header.
   DBTreeList->SetShowHeader(false);
   DBTreeList->SetLookAndFeel(lfFlat);
+  FitTheWorkArea();
   WhereText.clear();
   JoinText.clear();
   FilterDescription.clear();

@@ -173,6 +173,8 @@ class TFilterForm : public TForm {
   void ShowSection(TdxCheckEdit* Section, TPanel* Panel, TColor Colour,
                    std::initializer_list<TdxCheckEdit*> Boxes);
   static void RestyleCaption(TdxCheckEdit* Box);
+  // A window taller than the screen's work area: the tree gives up the rows it lacks.
+  void FitTheWorkArea();
 };
 
 // The window's layout names cx editor classes the cx libraries leave unregistered.

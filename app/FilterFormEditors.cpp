@@ -2,6 +2,9 @@
 // the four lookups over views of the hidden grid. Compiled on its own: the dx headers the rest of
 // the window uses cannot meet the cx ones.
 #include "app/FilterForm.h"
+
+#include <algorithm>
+
 #include "app/GridLookup.h"
 #include "cx/editors-ext/cxDateEdit.h"
 #include "cx/editors-ext/cxEditRepositoryItems.h"
@@ -73,7 +76,16 @@ void TFilterForm::MakeLookups() {
         MakeGridLookup(this, cxGrid1, cxEditRepository1, lookup, u"cxGrid1DBTableView" + n,
                        u"cxEditRepository1ExtLookupComboBoxItem" + n)
             ->Properties();
-    p->SetDropDownAutoSize(lookup.Combo == cxExtLookupComboBox1);
+    if (lookup.Combo == cxExtLookupComboBox1) {
+      // Sized to its content: the list column as wide as its widest name (the field's 250
+      // characters would make it wider than the screen), and never wider than the screen.
+      p->SetDropDownAutoSize(true);
+      p->OnInitPopup = [p](TObject*) {
+        constexpr int kScreenMargin = 40;  // the list's frame and scroll bar
+        if (TcxCustomGridTableItem* names = p->ListFieldItem())
+          names->ForceWidth(std::min(names->GetBestFitWidth(), Screen->WorkAreaWidth() - kScreenMargin));
+      };
+    }
     p->OnEditValueChanged = [this, combo = lookup.Combo, row](TObject*) {
       FollowLookup(row, !VarIsNull(combo->EditValue()) && !VarIsEmpty(combo->EditValue()));
     };

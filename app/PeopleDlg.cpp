@@ -1,5 +1,8 @@
 #include "app/PeopleDlg.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "app/DataModule.h"
 #include "app/RowInView.h"
 #include "dx/dbgrid/dxDBGrid.h"
@@ -28,17 +31,22 @@ TRENVIK_PUBLISHED(TPeopleDlg) {
 }
 
 namespace {
-// Names and keys of a reference list, in the list's order.
+// Names and keys of a reference list, in the keys' order (the sexes: "мужской" 1, "женский" 2, then
+// any the import added), whatever order the list is read in.
 void FillKeyedItems(TDataSet* List, const char16_t* KeyField, const char16_t* NameField, TStrings* Items,
                     std::vector<int>& Keys) {
   if (!List->Active()) List->Open();
+  std::vector<std::pair<int, String>> entries;
+  for (List->First(); !List->Eof(); List->Next())
+    entries.emplace_back(List->FieldByName(KeyField)->AsInteger(), List->FieldByName(NameField)->AsString());
+  List->First();
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   Items->Clear();
   Keys.clear();
-  for (List->First(); !List->Eof(); List->Next()) {
-    Items->Add(List->FieldByName(NameField)->AsString());
-    Keys.push_back(List->FieldByName(KeyField)->AsInteger());
+  for (const auto& [key, name] : entries) {
+    Items->Add(name);
+    Keys.push_back(key);
   }
-  List->First();
 }
 
 int PeopleDlgIndexOfKey(const std::vector<int>& Keys, int Key) {

@@ -1,5 +1,8 @@
 #include "app/PeopleJoin.h"
 
+#include <algorithm>
+
+#include "app/WorkAreaFit.h"
 #include "platform/rtl/DateFormat.h"
 
 TRENVIK_PUBLISHED(TPeopleJoinForm) {
@@ -41,6 +44,21 @@ void TPeopleJoinForm::FormCreate(TObject*) {
   AddPeopleJoinRows(ListView1, true);
   AddPeopleJoinRows(ListView2, false);
   ListView1->Items()->Item(pjrTraining)->SetChecked(true);
+  FitTheWorkArea();
+}
+
+// On a screen narrower than the window the two cards share what there is, half each, their lists
+// and memos as wide as their halves (the lists scroll sideways).
+void TPeopleJoinForm::FitTheWorkArea() {
+  const int over = WorkAreaOverflow(this).cx;
+  if (over <= 0) return;
+  SetWidth(Width() - over);
+  GroupBox2->SetWidth(ClientWidth() / 2);
+  for (TGroupBox* card : {GroupBox2, GroupBox3})
+    for (int i = 0; i < card->ControlCount(); ++i) {
+      TControl* c = card->Controls(i);
+      c->SetWidth(std::min(c->Width(), card->ClientWidth() - 2 * c->Left()));
+    }
 }
 
 void TPeopleJoinForm::ToolButton1Click(TObject*) { SetModalResult(mrOk); }

@@ -32,6 +32,8 @@ class TPeopleJoinForm : public TForm {
   void ToolButton1Click(TObject* Sender);
   void ToolButton3Click(TObject* Sender);
 
+  // A window wider than the screen's work area: the two cards share what there is.
+  void FitTheWorkArea();
   // The import's copy of a staged row: six rows a side, no training records.
   void ReduceForCopy();
   // The value column of List's rows, from the top.

@@ -1,6 +1,7 @@
 #include "app/RayonDepDlg.h"
 
 #include "app/DataModule.h"
+#include "app/TreeWheel.h"
 
 TRENVIK_PUBLISHED(TRayonDepDlg) {
   P.Field("Label2", &TRayonDepDlg::Label2);
@@ -24,6 +25,7 @@ void TRayonDepDlg::FormCreate(TObject*) {
     dxDBTreeList1ChangeNode(Sender, OldNode, Node);
   };
   if (!dm->M_RAYON_DEP->Active()) dm->M_RAYON_DEP->Open();
+  TurnTreesUnderTheWheel(this, {dxDBTreeList1, dxDBTreeList2});
 }
 
 TRayonDepDlg::~TRayonDepDlg() {

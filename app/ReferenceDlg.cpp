@@ -22,8 +22,8 @@ TDataSource* TSexDlg::ListSource() const { return DataModule2->M_SEX_DS; }
 void TReferenceDlg::FormCreate(TObject*) {
   dxDBGrid1->SetDataSource(ListSource());
   if (!ListSource()->DataSet()->Active()) ListSource()->DataSet()->Open();
-  highlight_ = dxDBGrid1->HighlightColor();
-  highlightText_ = dxDBGrid1->HighlightTextColor();
+  chosenColours_ = {dxDBGrid1->HighlightColor(), dxDBGrid1->HighlightTextColor(), dxDBGrid1->HideSelectionColor(),
+                    dxDBGrid1->HideSelectionTextColor()};
   OnShow = [this](TObject*) { ShowNoChoice(); };
   dxDBGrid1->OnChangeNode = [this](TObject*, TdxTreeListNode*, TdxTreeListNode*) { TakeChoice(); };
   dxDBGrid1->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { TakeChoice(); };
@@ -34,19 +34,26 @@ void TReferenceDlg::FormCreate(TObject*) {
   };
 }
 
-// The list's current row is wherever the list was left, not a match: it is drawn as any other row.
+void TReferenceDlg::DrawCurrentRowIn(const TRowColours& Colours) {
+  dxDBGrid1->SetHighlightColor(Colours.Focused);
+  dxDBGrid1->SetHighlightTextColor(Colours.FocusedText);
+  dxDBGrid1->SetHideSelectionColor(Colours.Unfocused);
+  dxDBGrid1->SetHideSelectionTextColor(Colours.UnfocusedText);
+}
+
+// The list's current row is wherever the list was left, not a match: it is drawn as any other row,
+// whether the list has the focus or not.
 void TReferenceDlg::ShowNoChoice() {
   chosen_ = false;
-  dxDBGrid1->SetHighlightColor(dxDBGrid1->Color());
-  dxDBGrid1->SetHighlightTextColor(dxDBGrid1->Font()->Color());
+  const TColor plain = dxDBGrid1->Color(), plainText = dxDBGrid1->Font()->Color();
+  DrawCurrentRowIn({plain, plainText, plain, plainText});
   dxDBGrid1->SetHideFocusRect(true);
 }
 
 void TReferenceDlg::TakeChoice() {
   if (chosen_) return;
   chosen_ = true;
-  dxDBGrid1->SetHighlightColor(highlight_);
-  dxDBGrid1->SetHighlightTextColor(highlightText_);
+  DrawCurrentRowIn(chosenColours_);
   dxDBGrid1->SetHideFocusRect(false);
 }
 

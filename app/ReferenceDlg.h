@@ -38,9 +38,13 @@ class TReferenceDlg : public TMatchDlg {
   // picks one, by a click or the keys of the list.
   void ShowNoChoice();
   void TakeChoice();
+  // The current row's colours with the list focused and not.
+  struct TRowColours {
+    TColor Focused = clHighlight, FocusedText = clHighlightText, Unfocused = clBtnFace, UnfocusedText = clBtnText;
+  };
+  void DrawCurrentRowIn(const TRowColours& Colours);
   bool chosen_ = false;
-  TColor highlight_ = clHighlight;
-  TColor highlightText_ = clHighlightText;
+  TRowColours chosenColours_;
 };
 
 class TCollageDlg : public TReferenceDlg {

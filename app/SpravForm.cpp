@@ -4,6 +4,7 @@
 
 #include "app/DataModule.h"
 #include "app/ShowSynonym.h"
+#include "app/TreeWheel.h"
 
 TSpravForm* SpravForm = nullptr;
 
@@ -71,7 +72,10 @@ TRENVIK_PUBLISHED(TSpravForm) {
   P.Method("N13Click", &TSpravForm::N13Click);
 }
 
-void TSpravForm::FormCreate(TObject*) { BindDataModule(); }
+void TSpravForm::FormCreate(TObject*) {
+  BindDataModule();
+  TurnTreesUnderTheWheel(this, {DBTreeList});
+}
 
 void TSpravForm::BindDataModule() {
   TDataModule2* dm = DataModule2;

@@ -1,6 +1,7 @@
 // The filter window's four lookups typed into on a demo database: a whole name typed letter by
 // letter narrows each box's list to the names that begin with it, Enter takes the name's key, and
 // the filter applied with it names the choice.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/tests/CxLookupProbe.h"
 #include "dx/editors/dxCheckEdit.h"
 #include "platform/display/testing/CheckedScreens.h"
+#include "platform/forms/Graphic.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -153,6 +155,31 @@ TEST_F(FilterLookupTypingTest, EachLookupsOpenListFillsItsDropDown) {
     EXPECT_EQ(rowsWidth, listWidth);
     EXPECT_EQ(rowsHeight, listHeight);
   }
+}
+
+// The category list, sized to its content, opens as wide as its widest name needs (a scroll bar and
+// borders besides), not as wide as the field's 250 characters would be.
+TEST_F(FilterLookupTypingTest, TheCategoryListOpensAsWideAsItsWidestName) {
+  const TLookupCase& c = kLookupCases[0];
+  int listWidth = 0, widest = 0;
+  WhenModal<TFilterForm>([&](TFilterForm* f) {
+    TcxExtLookupComboBox* combo = FocusLookup(f, c);
+    SimulateKeyPress(VK_F4);
+    RunUntilIdle();
+    EXPECT_TRUE(LookupDroppedDown(combo));
+    listWidth = ListControl(combo)->Width();
+    TBitmap bitmap;
+    bitmap.Canvas()->Font()->Assign(ListControl(combo)->Font());
+    for (const String& name : ListedNames(combo)) widest = std::max(widest, bitmap.Canvas()->TextWidth(name));
+    SimulateKeyPress(VK_ESCAPE);
+    RunUntilIdle();
+    f->SetModalResult(mrCancel);
+  });
+  MainForm->ASetFilter->Execute();
+  RunUntilIdle();
+  ASSERT_GT(widest, 0);
+  EXPECT_GE(listWidth, widest);
+  EXPECT_LE(listWidth, widest + 60);
 }
 
 // Backspace over what two typed letters completed takes the completion and the second letter: each

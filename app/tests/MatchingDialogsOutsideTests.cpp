@@ -162,6 +162,67 @@ TEST_F(MatchingDialogsOutsideTest, ANameNothingMatchedOpensTheListWithNoEntryCho
   }
 }
 
+// The colour at the right end of Grid's row Node, where no name reaches.
+COLORREF RowEndColour(TdxDBGrid* Grid, TdxTreeListNode* Node) {
+  RECT r{};
+  Grid->GetNodeRect(Node, r);
+  const POINT at = Grid->ClientToScreen(POINT{r.right - 4, (r.top + r.bottom) / 2});
+  HDC dc = GetDC(nullptr);
+  const COLORREF colour = GetPixel(dc, at.x, at.y);
+  ReleaseDC(nullptr, dc);
+  return colour;
+}
+
+// Before the user picks an entry the current row looks as the others do, also while the list has
+// no focus (the dialog opens with it on the page control, or it moves to the buttons); once picked,
+// it is drawn chosen there too, and OK takes it.
+TEST_F(MatchingDialogsOutsideTest, AnEntryIsDrawnChosenOnlyOnceItIsChosenWhereverTheFocusIs) {
+  Exec("insert into M_COLLAGE (NAME) values ('Академия')");
+  Exec("insert into M_COLLAGE (NAME) values ('Институт')");
+  const std::pair<const char*, std::function<TReferenceDlg*(TComponent*)>> cases[] = {
+      {"муж.", [](TComponent* o) -> TReferenceDlg* { return NewForm<TSexDlg>(o); }},
+      {"Академия наук", [](TComponent* o) -> TReferenceDlg* { return NewForm<TCollageDlg>(o); }},
+  };
+  for (const auto& [staged, make] : cases) {
+    SCOPED_TRACE(staged);
+    std::unique_ptr<TReferenceDlg> dlg(make(Window()));
+    dlg->Memo1->SetText(Utf8ToString(staged));
+    dlg->PageControl1->SetActivePageIndex(0);
+    bool asOthersOnOpening = false, asOthersOnButtons = false, chosenOnButtons = false;
+    int picked = 0;
+    boxes.clear();
+    const int result = ShowWith<TReferenceDlg>(dlg.get(), [&](TReferenceDlg* d) {
+      TdxDBGrid* grid = d->dxDBGrid1;
+      Pump();
+      const auto drawnAsOthers = [grid] {
+        TdxTreeListNode* current = grid->FocusedNode();
+        TdxTreeListNode* other = grid->GetAbsoluteNode(current->GetAbsoluteIndex() == 0 ? 1 : 0);
+        return RowEndColour(grid, current) == RowEndColour(grid, other);
+      };
+      asOthersOnOpening = drawnAsOthers();
+      d->OKBtn->SetFocus();
+      Pump();
+      asOthersOnButtons = drawnAsOthers();
+      RECT r{};
+      grid->GetNodeRect(grid->GetAbsoluteNode(1), r);
+      ClickAt(grid, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      Pump();
+      picked = grid->DataSource()->DataSet()->FieldByName(grid->KeyField())->AsInteger();
+      d->OKBtn->SetFocus();
+      Pump();
+      chosenOnButtons = !drawnAsOthers();
+      ClickAt(d->OKBtn, d->OKBtn->Width() / 2, d->OKBtn->Height() / 2);
+      Pump();
+    });
+    EXPECT_TRUE(asOthersOnOpening) << "the list's current row is not drawn as chosen";
+    EXPECT_TRUE(asOthersOnButtons) << "nor once the focus is on the buttons";
+    EXPECT_TRUE(chosenOnButtons) << "the row picked stays drawn chosen";
+    EXPECT_EQ(result, mrOk);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(dlg->SelectedID, picked);
+  }
+}
+
 TEST_F(MatchingDialogsOutsideTest, PlaceOfWorkDialogNamesItsFieldsAndTheFocusedNodeAndClosesItsListWhenFreed) {
   TADODataSet* data = DataModule2->M_RAYON_DEP;
   auto* dlg = NewForm<TRayonDepDlg>(Window());

@@ -188,6 +188,43 @@ TEST_P(MergeOnALongListTest, ADropAfterRestingOnTheBottomRowGoesToTheRowUnderThe
   EXPECT_EQ(MergedInto(), seen.UnderPointer);
 }
 
+// The list scrolled by resting on the bottom row, the pointer taken up into the list: the scrolling
+// stops there, and the drop goes to the card the user points at, which stays under the pointer.
+TEST_P(MergeOnALongListTest, ThePointerTakenOffTheBottomRowStopsTheScrollingAndTheDropGoesWhereItPoints) {
+  TdxDBGrid* grid = MainForm->dxDBGrid1;
+  const int bottom = grid->GetTopIndex() + grid->FullVisibleRowCount() - 1;
+  RECT cell{};
+  grid->GetCellRect(grid->GetAbsoluteNode(bottom), 0, cell);
+  PressAndDragTo(RowPoint(1), grid->ClientToScreen(POINT{(cell.left + cell.right) / 2, cell.top + 4}));
+  for (int tick = 0; tick < 2; ++tick) {
+    clock->Advance(dxTLDragScrollInterval);
+    Pump();
+  }
+  ASSERT_GT(grid->GetTopIndex(), 0) << "resting on the bottom row scrolled the list";
+  const int middle = grid->GetTopIndex() + grid->FullVisibleRowCount() / 2;
+  const POINT at = RowPoint(middle);
+  const std::string pointedAt = Id(middle);
+  Move(at);
+  const int top = grid->GetTopIndex();
+  for (int tick = 0; tick < 5; ++tick) {
+    clock->Advance(dxTLDragScrollInterval);
+    Pump();
+  }
+  EXPECT_EQ(grid->GetTopIndex(), top) << "the list scrolled on with the pointer off its edge";
+  EXPECT_EQ(GridCell(grid->GetFocusedAbsoluteIndex(), MainForm->dxDBGrid1O_PEOPLEID), pointedAt);
+  std::string shownTarget;
+  WhenModal<TPeopleJoinForm>([&](TPeopleJoinForm* j) {
+    shownTarget = Text(j->ListView2->Items()->Item(pjrSurname)->SubItems()->Strings(0));
+    j->ToolButton1->Click();
+  });
+  SimulateMouseUp(TSimButton::Left, at);
+  Pump();
+  RunUntilIdle();
+  EXPECT_EQ(Count("O_PEOPLE", source), "0");
+  EXPECT_EQ(MergedInto(), pointedAt);
+  EXPECT_EQ(shownTarget, Scalar(("select FSTNAME from O_PEOPLE where O_PEOPLEID = " + pointedAt).c_str()));
+}
+
 // Training records left on a deleted card would be lost: such a merge is refused whole.
 TEST_P(MergeTest, AMergeLeavingTrainingRecordsBehindIsRefusedAndRolledBack) {
   if (IsSkipped()) return;

@@ -1,6 +1,7 @@
 // The import's person dialog on its own over a demo database: its category box lists the data
 // module's categories by name, takes one typed and accepted with Enter as the key a new card
-// stores, and empties on Ctrl+D; the dialog closes the categories only when it opened them.
+// stores, and empties on Ctrl+D; its sex box lists the sexes in their keys' order; the dialog
+// closes the categories only when it opened them.
 #include "app/PeopleDlg.h"
 #include "app/tests/AppTestSupport.h"
 #include "app/tests/CxLookupProbe.h"
@@ -59,6 +60,23 @@ TEST_F(PeopleDlgTest, TheCategoryIsChosenFromTheCategoriesByTypingAndClearedByCt
 
   dialog->SetKatKey(Variant(1));
   EXPECT_EQ(Text(LookupText(dialog->cxExtLookupComboBox1)), Scalar("select NAME from M_KAT where M_KATID = 1"));
+}
+
+// The sex box lists "мужской" then "женский", their keys 1 and 2, and starts on "мужской"; Down picks
+// "женский", whose key a new card stores.
+TEST_F(PeopleDlgTest, TheSexBoxListsMaleFirstAndItsItemsGiveTheirKeys) {
+  ShowNewCardPage();
+  TComboBoxEx* sexes = dialog->ComboBoxEx2;
+  std::vector<std::string> listed;
+  for (int i = 0; i < sexes->Items()->Count(); ++i) listed.push_back(Text(sexes->Items()->Strings(i)));
+  EXPECT_EQ(listed, (std::vector<std::string>{"мужской", "женский"}));
+  EXPECT_EQ(Text(sexes->Text()), "мужской");
+  EXPECT_EQ(dialog->SexKey(), 1);
+  sexes->SetFocus();
+  Pump();
+  Key(VK_DOWN);
+  EXPECT_EQ(Text(sexes->Text()), "женский");
+  EXPECT_EQ(dialog->SexKey(), 2);
 }
 
 TEST_F(PeopleDlgTest, TheDialogClosesTheCategoriesOnlyWhenItOpenedThem) {

@@ -547,6 +547,40 @@ TEST_F(PeopleListTest, TheGridsLayoutIsKeptInEduIniForTheNextStart) {
   EXPECT_EQ(Text(f->StatusText(0)), "центр");
 }
 
+// Sorted by two columns (surname descending, then first name ascending), the list comes back so
+// from "edu.ini" at the next start, in the same priority, and the exit after keeps both marks.
+TEST_F(PeopleListTest, AListSortedByTwoColumnsComesBackSortedByBoth) {
+  WriteIni("[Application]\nMode=0\n");
+  Start(30);
+  // Few surnames, so that the first names order the rows within each.
+  Exec("update O_PEOPLE set FSTNAME = case O_PEOPLEID % 3 when 0 then 'Абаев' when 1 then 'Борисов' else "
+       "'Волков' end");
+  MainForm->ARefreshExecute(MainForm);
+  RunUntilIdle();
+  TMainForm* f = MainForm;
+  ClickHeader(f->dxDBGrid1FSTNAME);
+  ClickHeader(f->dxDBGrid1FSTNAME);
+  ClickHeader(f->dxDBGrid1SECNAME);
+  const std::string sort = Text(List()->Sort());
+  ASSERT_EQ(sort, "FSTNAME DESC  , SECNAME ASC ");
+  const std::string surnames = GridColumn(f->dxDBGrid1FSTNAME), names = GridColumn(f->dxDBGrid1SECNAME);
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    delete DataModule2;
+    DataModule2 = nullptr;
+    delete MainForm;
+    MainForm = nullptr;
+    StartOnDatabase();
+    f = MainForm;
+    EXPECT_EQ(f->dxDBGrid1FSTNAME->Sorted(), csDown);
+    EXPECT_EQ(f->dxDBGrid1SECNAME->Sorted(), csUp);
+    EXPECT_TRUE(f->dxDBGrid1SECNAME->HasHeaderGlyph());
+    EXPECT_EQ(Text(List()->Sort()), sort);
+    EXPECT_EQ(GridColumn(f->dxDBGrid1FSTNAME), surnames);
+    EXPECT_EQ(GridColumn(f->dxDBGrid1SECNAME), names);
+  }
+}
+
 // SQLite folds its write-ahead log back into the database when the last connection closes: a
 // clean exit must leave nothing else beside the database, whatever the order in which the windows
 // and the data module are freed afterwards.

@@ -2,7 +2,10 @@
 // from the main list, the list row kept also when an insert fails, the print window's columns,
 // band caption and sort, the export written into "Text" and handed to the shell, and the jump from
 // a duplicate name to its card.
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "app/SheetExport.h"
 #include "app/tests/AppTestSupport.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Shell.h"
 
 namespace {
@@ -215,6 +219,42 @@ TEST_F(PrintListTest, WithoutAProgramForSpreadsheetsTheMessageSaysTheFileWasNotO
   EXPECT_EQ(boxes[0].Text, "Список записан в файл\n\r" + Text(folder.File("Text/Doubles.xls")) +
                                "\n\rФайл не открыт: нет программы, открывающей файлы .xls");
   EXPECT_EQ(boxes[0].Type & MB_ICONMASK, UINT(MB_ICONWARNING));
+}
+
+// The desktop's opener, here one that talks on both its outputs as the real one does, opening the
+// file or failing: the program's own error output says nothing of it, and the user is told as before.
+TEST_F(PrintListTest, TheOpenersOutputStaysOutOfTheProgramsErrorOutput) {
+  SetShellLauncher(nullptr);
+  ASSERT_TRUE(ForceDirectories(folder.File("Text")));
+  ASSERT_TRUE(ForceDirectories(folder.File("bin")));
+  const std::string opener = Text(folder.File("bin/xdg-open"));
+  const char* oldPath = std::getenv("PATH");
+  const std::string savedPath = oldPath ? oldPath : "";
+  setenv("PATH", Text(folder.File("bin")).c_str(), 1);
+  const TScopeExit restorePath([&] { setenv("PATH", savedPath.c_str(), 1); });
+  for (int exitCode : {0, 3}) {
+    SCOPED_TRACE(exitCode);
+    {
+      FILE* f = std::fopen(opener.c_str(), "wb");
+      ASSERT_NE(f, nullptr);
+      std::fprintf(f, "#!/bin/sh\necho opener says on stdout\necho opener says on stderr \"$1\" >&2\nexit %d\n",
+                   exitCode);
+      std::fclose(f);
+      chmod(opener.c_str(), 0755);
+    }
+    boxes.clear();
+    WhenModal<TDoublesFIOForm>([](TDoublesFIOForm* d) {
+      d->ToolButton4->Click();
+      d->Close();
+    });
+    testing::internal::CaptureStderr();
+    MainForm->AShowDoubles->Execute();
+    RunUntilIdle();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text.find("Файл не открыт") != std::string::npos, exitCode != 0) << boxes[0].Text;
+  }
 }
 
 TEST_F(PrintListTest, TheDuplicatesWindowListsRepeatedNamesAndGoesToTheirCard) {

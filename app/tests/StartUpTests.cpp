@@ -301,6 +301,34 @@ TEST(ConnectFailure, TheServersReasonsAreSaidInRussian) {
     EXPECT_EQ(StringToUtf8(ConnectFailureText(Utf8ToString(reason))), russian) << reason;
 }
 
+// A server database an earlier version made is said with everything it lacks, functions "()" and
+// all, and with the harm its lacks could do: doubled courses only without the course key.
+TEST(ConnectFailure, AnOutdatedServerDatabaseIsSaidWithAllItLacksAndItsOwnRisk) {
+  const std::string upgrade = "; its administrator upgrades it with trenvik-server-db --upgrade "
+                              "\"Provider=PostgreSQL;User ID=<administrator>\"";
+  const std::string said = "база данных на сервере создана прежней версией программы и не обновлена (в ней нет: ";
+  const std::string command =
+      ": пусть её администратор обновит её командой trenvik-server-db --upgrade "
+      "\"Provider=PostgreSQL;User ID=<администратор>\"";
+  const std::pair<const char*, const char*> cases[] = {
+      {"O_EDU_COURSE, timeoftext(), convtodate()",
+       "O_EDU_COURSE, timeoftext(), convtodate()), а без этого программа могла бы, например, сохранить одно "
+       "обучение дважды"},
+      {"timeoftext(), convtodate()",
+       "timeoftext(), convtodate()), а без этого программа могла бы, например, неверно прочесть даты или "
+       "искать записи слишком долго"},
+      {"O_EDU_PEOPLE, O_EDU_COURSE_X",
+       "O_EDU_PEOPLE, O_EDU_COURSE_X), а без этого программа могла бы, например, неверно прочесть даты или "
+       "искать записи слишком долго"},
+  };
+  for (const auto& [lacks, shown] : cases)
+    EXPECT_EQ(StringToUtf8(ConnectFailureText(Utf8ToString(
+                  std::string("the database on the server was made by an earlier version of the program (it lacks: ") +
+                  lacks + ")" + upgrade))),
+              said + shown + command)
+        << lacks;
+}
+
 // On the shared server, made as the README says, a clerk's wrong password is refused, and so is
 // the clerk's right one through the server's socket, which only the system account of the same
 // name passes; the window says why in Russian.

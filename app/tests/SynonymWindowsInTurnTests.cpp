@@ -1,5 +1,7 @@
 // The synonym window opened from the reference tables for one table and then for another in the
-// same showing: each time it holds the names of the entry current in that table, in one column.
+// same showing: each time it holds the names of the entry current in that table, in one column;
+// what it keeps and what it refuses.
+#include <functional>
 #include <string>
 
 #include "app/ShowSynonym.h"
@@ -145,6 +147,61 @@ TEST_F(SynonymsInTurnTest, ACorrectedSynonymIsKeptWhenTheWindowIsClosed) {
           ("select NAME from M_COLLAGESYNONYM where M_COLLAGEID = " + std::to_string(institution)).c_str()),
       "исправлено")
       << "state before closing: " << stateBeforeClose;
+}
+
+}  // namespace
+
+namespace {
+
+// The navigator's "Изменить запись" on an entry without synonyms would start a new row, stored with
+// no entry and never shown again: for each of the four tables it is refused, said in Russian, and
+// nothing typed and "Сохранить изменения" store anything.
+TEST_F(SynonymsInTurnTest, EditingAnEmptySynonymListAddsNoSynonymWithoutItsEntry) {
+  struct TCase {
+    const char* Table;
+    int Page;
+    std::function<void(TSpravForm*)> Open;
+  };
+  const TCase cases[] = {
+      {"M_COLLAGESYNONYM", 0, [](TSpravForm* S) { Press(S->ToolButton4); }},
+      {"M_DEPSYNONYM", 1, [](TSpravForm* S) { S->N13->Click(); }},
+      {"M_SEXSYNONYM", 3, [](TSpravForm* S) { Press(S->ToolButton6); }},
+      {"M_KATEDUSYNONYM", 3, [](TSpravForm* S) { Press(S->ToolButton1); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Table);
+    Exec(std::string("delete from ") + c.Table);
+    boxes.clear();
+    bool shown = false;
+    WhenModal<TSpravForm>([&](TSpravForm* S) {
+      S->PageControl1->SetActivePageIndex(c.Page);
+      Application->ProcessMessages();
+      WhenModal<TShowSynonymForm>([&](TShowSynonymForm* W) {
+        shown = true;
+        Press(W->DBNavigator1->Buttons(nbEdit));
+        for (int i = 0; i < 4; ++i) Application->ProcessMessages();
+        TdxDBGrid* grid = W->dxDBGrid1;
+        SimulateClick(TSimButton::Left, grid->ClientToScreen(POINT{grid->Width() / 2, grid->Height() / 4}));
+        SimulateText(u"без владельца");
+        for (int i = 0; i < 4; ++i) Application->ProcessMessages();
+        Press(W->DBNavigator1->Buttons(nbPost));
+        for (int i = 0; i < 4; ++i) Application->ProcessMessages();
+        WhenModal<TSpravForm>([&](TSpravForm* S2) { S2->ACloseSprav->Execute(); });
+        Press(W->ToolButton1);
+      });
+      c.Open(S);
+    });
+    MainForm->ASprav->Execute();
+    RunUntilIdle();
+    SetMessagePumpHook(nullptr);
+    delete SpravForm;
+    SpravForm = NewForm<TSpravForm>(nullptr);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(Scalar((std::string("select count(*) from ") + c.Table).c_str()), "0");
+    ASSERT_FALSE(boxes.empty()) << "the refusal is said";
+    EXPECT_EQ(boxes.front().Text,
+              "Синоним добавляется только при импорте; здесь синонимы можно исправить или удалить.");
+  }
 }
 
 }  // namespace

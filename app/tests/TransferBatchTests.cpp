@@ -69,8 +69,17 @@ TEST_P(ImportBatchTest, AFailureInABatchStoresNoneOfItAndContinuingStoresEachRow
   const int failingRow = static_cast<int>(TImportBatch::kRows) + 100;
   StageCourses(rows);
   FailAtRow(failingRow, rows);
-  EXPECT_ANY_THROW(Window()->AAddDataExecute(Window()));
+  std::string said;
+  try {
+    Window()->AAddDataExecute(Window());
+  } catch (const Exception& e) {
+    said = StringToUtf8(e.Message());
+  }
   EndFailure();
+  // The clerk reads why in Russian, the lost session on the server too.
+  EXPECT_EQ(said, OnServer() ? "Связь с сервером базы данных прервалась внутри транзакции: ни одно из её "
+                               "изменений не сохранено; отмените её и внесите их снова"
+                             : "disk full");
   const int firstBatch = static_cast<int>(TImportBatch::kRows);
   EXPECT_EQ(Staged("NOTE"), Notes(firstBatch, rows)) << "the batches before it stored, none of its own";
   EXPECT_EQ(StoredCourses(), std::to_string(firstBatch) + "/" + std::to_string(firstBatch));

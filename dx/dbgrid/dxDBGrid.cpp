@@ -228,6 +228,9 @@ void TCustomdxDBGrid::SetDefaultFields(bool Value) {
 }
 
 void TCustomdxDBGrid::Loaded() {
+  // Without multi-column sorting the form keeps one sort mark; the stored layout, read by the
+  // engine's step below, then brings back the marks it holds, as the user left them.
+  KeepSingleSortColumn();
   {
     TValueScope<bool> loading(LoadingControlFlag(), true);
     TdxTreeListUpdateScope update(this);
@@ -245,7 +248,6 @@ void TCustomdxDBGrid::Loaded() {
     Regroup();
     forceFullReload_ = false;
   }
-  KeepSingleSortColumn();
   if (filter_) ApplyFilter();
 }
 

@@ -14,9 +14,11 @@
 namespace {
 
 [[noreturn]] void ThrowTransactionLost() {
-  throw EADOError(
-      "The connection to the database server was lost inside a transaction: none of its changes were "
-      "stored; roll it back and make them again");
+  throw EADOError(InUserLanguage(
+      u"The connection to the database server was lost inside a transaction: none of its changes were "
+      u"stored; roll it back and make them again",
+      u"Связь с сервером базы данных прервалась внутри транзакции: ни одно из её изменений не сохранено; "
+      u"отмените её и внесите их снова"));
 }
 
 // A change, or the COMMIT of a transaction's changes, whose answer never came.

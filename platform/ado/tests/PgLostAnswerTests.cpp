@@ -154,7 +154,7 @@ TEST_F(PgLostAnswerTest, AReadIsSentAgainAndATransactionsWorkIsLostWithIt) {
   relay->DropNextAnswer();
   EXPECT_NE(Failure([&] {
               db->ExecuteDirect(u"update CARD set NAME = 'Абаева' where ID = 1");
-            }).find("failed: The connection to the database server was lost inside a transaction"),
+            }).find("failed: Связь с сервером базы данных прервалась внутри транзакции"),
             std::string::npos);
   db->Rollback();
   EXPECT_EQ(Stored(), "1|Абаев|1");

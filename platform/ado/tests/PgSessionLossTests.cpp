@@ -97,7 +97,7 @@ TEST_F(PgSessionLossTest, InsideATransactionTheFailureIsToldAndTheEditStays) {
     list->Post();
     FAIL() << "the edit was taken for stored";
   } catch (const EADOError& e) {
-    EXPECT_NE(StringToUtf8(e.Message()).find("connection to the database server was lost"), std::string::npos)
+    EXPECT_NE(StringToUtf8(e.Message()).find("Связь с сервером базы данных прервалась"), std::string::npos)
         << StringToUtf8(e.Message());
   }
   EXPECT_EQ(list->State(), dsEdit);

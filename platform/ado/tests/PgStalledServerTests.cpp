@@ -130,7 +130,7 @@ TEST_F(PgStalledServerTest, AServerThatStopsAnsweringIsGivenUpAfterTheTimeOut) {
       {"a change", false, 0, [&] { db->ExecuteDirect(change); },
        changeUnknown},
       {"a read in a transaction", true, 0, [&] { QueryRows(*db, count); },
-       "The connection to the database server was lost inside a transaction"},
+       "Связь с сервером базы данных прервалась внутри транзакции"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
