@@ -59,6 +59,14 @@ void TcxCustomTimeEdit::DisplayToEditValue(const Variant& DisplayValue, Variant&
 void TcxCustomTimeEdit::PrepareDisplayValue(const Variant& AEditValue, Variant& DisplayValue, bool AEditFocused) {
   const bool tableFormat = !IsInplace() && !VarIsNull(AEditValue);
   ActiveProperties()->PrepareDisplayValue(AEditValue, DisplayValue, AEditFocused || tableFormat);
+  // Unfocused, ShowDate puts the value's day before the time of the table's format.
+  if (!tableFormat || AEditFocused || !ActiveProperties()->ShowDate() || !VarIsStr(DisplayValue)) return;
+  TDateTime value = 0;
+  if (AEditValue.Type() == varDate || VarIsNumeric(AEditValue))
+    value = AEditValue.AsDateTime();
+  else if (!VarIsStr(AEditValue) || !TryStrToDateTime(VarToStr(AEditValue), value))
+    return;
+  if (DateOfValue(value) != 0) DisplayValue = Variant(DateToStr(value) + u" " + VarToStr(DisplayValue));
 }
 
 Variant TcxCustomTimeEdit::ValueOfText(TcxTimeEditTextForm AForm) {

@@ -7,6 +7,7 @@
 #include "cx/editors-ext/cxTimeEdit.h"
 #include "cx/editors-ext/tests/cxLocaleTestFixture.h"
 #include "cx/editors/cxDateUtils.h"
+#include "platform/rtl/DateFormat.h"
 #include "platform/rtl/DateTime.h"
 
 namespace {
@@ -40,6 +41,14 @@ TEST_F(CxTimeEditTextFormsTest, UnfocusedItShowsTheFormatOfItsSettings) {
   Focus(edit);
   Leave();
   EXPECT_EQ(StringToUtf8(edit->Text()), "09 AM");
+  // With ShowDate the day stands before the time while unfocused, and only the time is edited.
+  edit->Properties()->SetShowDate(true);
+  Pump();
+  EXPECT_EQ(StringToUtf8(edit->Text()), StringToUtf8(DateToStr(EncodeDate(2005, 6, 1))) + " 09 AM");
+  Focus(edit);
+  EXPECT_EQ(StringToUtf8(edit->Text()), "09 AM");
+  Leave();
+  EXPECT_EQ(StringToUtf8(edit->Text()), StringToUtf8(DateToStr(EncodeDate(2005, 6, 1))) + " 09 AM");
 }
 
 TEST_F(CxTimeEditTextFormsTest, SettingsChangedWhileFocusedShowTheTimeAgainInTheNewForm) {
