@@ -311,6 +311,9 @@ bool TcxCustomEdit::DoEditing() {
   for (TControl* control = this; control; control = control->Parent())
     if (!control->Enabled()) return false;
   if (dataBinding_->GetModified()) return true;
+  // The user starts changing the value the edit holds now: Esc brings this one back, also when it
+  // was given after the focus came (by code, or a cell's record loaded again).
+  if (Focused() && GetActiveProperties()->CanRevertEditValue()) GetEditValue(savedValue_);
   TcxFlagScope inDoEditing(inDoEditing_);
   bool result = CanModify();
   if (result && OnEditing) OnEditing(this, result);

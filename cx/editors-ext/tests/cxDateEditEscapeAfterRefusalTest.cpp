@@ -1,6 +1,7 @@
 // Esc in a date edit brings back the date it held when entered, also after Enter refused the typed
 // text (no date, or a date out of bounds) and the error box took the focus for a while: the text
-// shows the date again, and leaving keeps it.
+// shows the date again, and leaving keeps it. A date given to the edit while it has the focus is the
+// one it holds when the user starts typing, and Esc brings that one back.
 #include <string>
 #include <vector>
 
@@ -25,6 +26,24 @@ class DateEditEscapeAfterRefusal : public CxShownEditTest<TcxDateEdit> {
   void TearDown() override {
     Application->OnException = nullptr;
     CxShownEditTest<TcxDateEdit>::TearDown();
+  }
+  // Types over the focused edit (nothing when typed is null), presses Enter when asked, then Esc,
+  // and leaves: the date held and its text come back, with error the only refusal.
+  void ExpectEscapeBringsBack(TcxDateEdit* edit, TDateTime held, const char16_t* typed, bool enter,
+                              const char* error) {
+    const String shown = edit->Text();
+    if (typed) TypeOver(typed);
+    if (enter) Key(VK_RETURN);
+    EXPECT_EQ(errors_, error ? std::vector<std::string>{error} : std::vector<std::string>{});
+    Key(VK_ESCAPE);
+    EXPECT_EQ(edit->Text(), shown);
+    EXPECT_FALSE(VarIsNull(edit->EditValue()));
+    EXPECT_DOUBLE_EQ(edit->Date(), held);
+    Leave();
+    EXPECT_EQ(errors_.size(), error ? 1u : 0u);
+    EXPECT_FALSE(VarIsNull(edit->EditValue()));
+    EXPECT_DOUBLE_EQ(edit->Date(), held);
+    EXPECT_EQ(edit->Text(), shown);
   }
   std::vector<std::string> errors_;
 };
@@ -60,19 +79,39 @@ TEST_F(DateEditEscapeAfterRefusal, BringsBackTheDateHeldOnEntry) {
       edit->ActiveProperties()->SetMinValue(EncodeDate(2000, 1, 1));
       edit->ActiveProperties()->SetMaxValue(EncodeDate(2010, 12, 31));
     }
-    const String shown = edit->Text();
-    if (c.typed) TypeOver(c.typed);
-    if (c.enter) Key(VK_RETURN);
-    EXPECT_EQ(errors_, c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
-    Key(VK_ESCAPE);
-    EXPECT_EQ(edit->Text(), shown);
-    ASSERT_FALSE(VarIsNull(edit->EditValue()));
-    EXPECT_DOUBLE_EQ(edit->Date(), held);
-    Leave();
-    EXPECT_EQ(errors_.size(), c.error ? 1u : 0u);
-    ASSERT_FALSE(VarIsNull(edit->EditValue()));
-    EXPECT_DOUBLE_EQ(edit->Date(), held);
-    EXPECT_EQ(edit->Text(), shown);
+    ExpectEscapeBringsBack(edit, held, c.typed, c.enter, c.error);
+    delete form_;
+    Forget(form_);
+  }
+}
+
+TEST_F(DateEditEscapeAfterRefusal, BringsBackTheDateGivenWhileFocused) {
+  struct Case {
+    const char* name;
+    Variant entered;  // the value when the edit took the focus
+    const char16_t* typed;
+    bool enter;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"no date, on an empty edit", Null(), u"xyz", true, "Invalid Date"},
+      {"out of bounds, on an empty edit", Null(), u"1/1/1990", true, "Value out of bounds"},
+      {"no date, over another date", Variant(EncodeDate(2003, 3, 3)), u"xyz", true, "Invalid Date"},
+      {"no date, Esc without Enter", Null(), u"xyz", false, nullptr},
+  };
+  const TDateTime held = EncodeDate(2005, 6, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    errors_.clear();
+    TcxDateEdit* edit = ShowEdit(c.entered);
+    edit->ActiveProperties()->SetInputKind(ikStandard);
+    edit->ActiveProperties()->SetMinValue(EncodeDate(2000, 1, 1));
+    edit->ActiveProperties()->SetMaxValue(EncodeDate(2010, 12, 31));
+    Pump();
+    ASSERT_TRUE(edit->Focused());
+    edit->SetDate(held);
+    Pump();
+    ExpectEscapeBringsBack(edit, held, c.typed, c.enter, c.error);
     delete form_;
     Forget(form_);
   }

@@ -1,6 +1,7 @@
 // Esc in an editor that validates on Enter brings back the value it held when entered, also after
 // Enter refused the typed text (an incomplete mask, a number out of bounds, the validation handler
-// saying no): the text shows the value again, and leaving keeps it.
+// saying no): the text shows the value again, and leaving keeps it. A value given while the editor
+// has the focus is the one it holds when the user starts typing, and Esc brings that one back.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,6 +28,7 @@ class EditEscapeAfterRefusedEnter : public CxControlsTest {
     Application->OnException = nullptr;
     CxControlsTest::TearDown();
   }
+  void ExpectEscapeBringsBack42(TcxCustomEdit* edit, TcxTextEdit* other);
   std::vector<std::string> errors_;
 };
 
@@ -35,8 +37,8 @@ struct TRefusalCase {
   std::function<TcxCustomEdit*(TForm*)> Make;  // an editor holding "42" that refuses "7"
 };
 
-TEST_F(EditEscapeAfterRefusedEnter, BringsBackTheValueHeldOnEntry) {
-  const TRefusalCase cases[] = {
+std::vector<TRefusalCase> RefusalCases() {
+  return {
       {"mask edit, incomplete text",
        [](TForm* f) {
          auto* e = PlacedEdit<TcxMaskEdit>(f);
@@ -67,27 +69,53 @@ TEST_F(EditEscapeAfterRefusedEnter, BringsBackTheValueHeldOnEntry) {
          return e;
        }},
   };
-  for (const TRefusalCase& c : cases) {
+}
+
+// Types "7" over the focused editor's "42", presses Enter (refused) and Esc, then leaves it.
+void EditEscapeAfterRefusedEnter::ExpectEscapeBringsBack42(TcxCustomEdit* edit, TcxTextEdit* other) {
+  const String shown = edit->InnerControl()->Text();
+  Key(VK_HOME);
+  Key(VK_END, 1);
+  SimulateText(u"7");
+  Pump();
+  Key(VK_RETURN);
+  EXPECT_EQ(errors_.size(), 1u);
+  Key(VK_ESCAPE);
+  EXPECT_EQ(edit->InnerControl()->Text(), shown);
+  EXPECT_EQ(VarToStr(edit->EditValue()), u"42");
+  other->SetFocus();
+  Pump();
+  EXPECT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(VarToStr(edit->EditValue()), u"42");
+}
+
+TEST_F(EditEscapeAfterRefusedEnter, BringsBackTheValueHeldOnEntry) {
+  for (const TRefusalCase& c : RefusalCases()) {
     SCOPED_TRACE(c.Name);
     errors_.clear();
     TForm* form = MakeForm();
     TcxCustomEdit* edit = c.Make(form);
     auto* other = Add<TcxTextEdit>(form, 10, 80, 100, 21);
     ShowFocused(form, edit);
-    const String shown = edit->InnerControl()->Text();
-    Key(VK_HOME);
-    Key(VK_END, 1);
-    SimulateText(u"7");
+    ExpectEscapeBringsBack42(edit, other);
+    delete form;
+    Forget(form);
+  }
+}
+
+TEST_F(EditEscapeAfterRefusedEnter, BringsBackTheValueGivenWhileFocused) {
+  for (const TRefusalCase& c : RefusalCases()) {
+    SCOPED_TRACE(c.Name);
+    errors_.clear();
+    TForm* form = MakeForm();
+    TcxCustomEdit* edit = c.Make(form);
+    const Variant given = edit->EditValue();
+    edit->SetEditValue(Null());
+    auto* other = Add<TcxTextEdit>(form, 10, 80, 100, 21);
+    ShowFocused(form, edit);
+    edit->SetEditValue(given);
     Pump();
-    Key(VK_RETURN);
-    EXPECT_EQ(errors_.size(), 1u);
-    Key(VK_ESCAPE);
-    EXPECT_EQ(edit->InnerControl()->Text(), shown);
-    EXPECT_EQ(VarToStr(edit->EditValue()), u"42");
-    other->SetFocus();
-    Pump();
-    EXPECT_EQ(errors_.size(), 1u);
-    EXPECT_EQ(VarToStr(edit->EditValue()), u"42");
+    ExpectEscapeBringsBack42(edit, other);
     delete form;
     Forget(form);
   }
