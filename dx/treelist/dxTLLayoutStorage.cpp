@@ -139,8 +139,10 @@ void TCustomdxTreeListControl::LoadGeneralLayout(TdxRegIniWrapper* W, const Stri
   SetBandRowCount(W->ReadInteger(Path, u"BandRowCount", BandRowCount()));
   int rowHeight = W->ReadExtent(Path, u"DefaultRowHeight", DefaultRowHeight());
   if (rowHeight != DefaultRowHeight()) SetDefaultRowHeight(rowHeight);
-  int headerRows = W->ReadInteger(Path, u"HeaderPanelRowCount", HeaderPanelRowCount());
-  // A stored -1 keeps the automatic header panel height as it is.
+  // A stored -1, or none while the height is automatic (as a save would have written it), keeps the
+  // automatic header panel height as it is.
+  const int unstoredRows = HasOptionEx(dxtlox::AutoHeaderPanelHeight) ? -1 : HeaderPanelRowCount();
+  int headerRows = W->ReadInteger(Path, u"HeaderPanelRowCount", unstoredRows);
   if (headerRows != -1) {
     ClearAutoHeaderPanelHeight();
     SetHeaderPanelRowCount(headerRows);

@@ -140,6 +140,14 @@ TEST_F(DxTLLayoutStorageTest, StoredOrdersAndHeaderRowsAreAppliedAndColIndexIsIg
   tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::AutoHeaderPanelHeight);
   tl->LoadFromIniFile(IniPath("auto.ini"));
   EXPECT_TRUE(tl->HasOptionEx(dxtlox::AutoHeaderPanelHeight));
+  // No stored layout, or none for this control, changes nothing.
+  WriteFile("other.ini", "[\\Other]\nX=1\n");
+  for (const char* file : {"missing.ini", "other.ini"}) {
+    SCOPED_TRACE(file);
+    tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::AutoHeaderPanelHeight);
+    tl->LoadFromIniFile(IniPath(file));
+    EXPECT_TRUE(tl->HasOptionEx(dxtlox::AutoHeaderPanelHeight));
+  }
 }
 
 TEST_F(DxTLLayoutStorageTest, StoredLayoutIsSavedWhenTheControlGoesAndLoadedOnce) {
