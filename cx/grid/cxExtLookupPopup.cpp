@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "cx/grid/cxExtLookupComboBox.h"
+#include "cx/grid/cxGridCustomTableController.h"
 #include "cx/grid/cxGridLevel.h"
 #include "cx/grid/cxGridRows.h"
 #include "cx/grid/cxGridTableView.h"
@@ -64,6 +65,8 @@ bool TcxExtLookupComboBoxProperties::IsRecordAtPoint(POINT APoint) {
 void TcxExtLookupComboBoxProperties::SearchInPopup(const String& AText) {
   TcxCustomGridTableItem* item = ListFieldItem();
   if (!focusPopup_ || !autoSearchOnPopup_ || !item || !view_) return;
+  // The search goes on in the list column, so the view's own typing and searching carry on there.
+  view_->Controller()->SetFocusedItem(item);
   view_->DataController()->Search()->Locate(item->Index(), AText);
 }
 

@@ -5,6 +5,7 @@
 
 #include <climits>
 
+#include "cx/grid/cxGridCustomTableController.h"
 #include "cx/grid/cxGridDBTableView.h"
 #include "cx/grid/cxGridRows.h"
 #include "cx/grid/tests/cxGridTestUtil.h"
@@ -412,8 +413,13 @@ TEST_F(CxExtLookupComboBoxTest, InGridModeAKeyOfTheWrongKindIsNotFound) {
 TEST_F(CxExtLookupComboBoxTest, SearchInTheFocusedListLocatesInTheListColumn) {
   properties_->SetFocusPopup(true);
   TOpenList open(properties_);
+  TcxCustomGridTableController* viewController = properties_->View()->Controller();
+  viewController->SetFocusedItem(properties_->View()->Items(0) == properties_->ListFieldItem()
+                                     ? properties_->View()->Items(1)
+                                     : properties_->View()->Items(0));
   properties_->SearchInPopup(S("Сл"));
   EXPECT_EQ(ListController()->GetFocusedRecordIndex(), 2);
+  EXPECT_EQ(viewController->FocusedItem(), properties_->ListFieldItem()) << "the list column becomes the focused item";
   properties_->SetAutoSearchOnPopup(false);
   properties_->SearchInPopup(S("Ра"));
   EXPECT_EQ(ListController()->GetFocusedRecordIndex(), 2) << "no search without AutoSearchOnPopup";
