@@ -10,6 +10,8 @@
 #include "dx/bars/dxBarSystemMenu.h"
 #include "dx/bars/dxBarGroup.h"
 #include "dx/bars/dxBarPopupMenu.h"
+#include "dx/bars/dxBarQuickCustExtButtonControl.h"
+#include "dx/bars/dxBarQuickCustItemControl.h"
 #include "dx/bars/dxBarQuickCustomizing.h"
 #include "platform/classes/ClassRegistry.h"
 #include "dx/bars/dxBarServices.h"
@@ -49,8 +51,8 @@ constexpr TBarItemClass kBarItemClasses[] = {
     {&TdxBarSubItem::StaticClass, &TdxBarSubItemControl::StaticClass, true},
     {&TdxBarListItem::StaticClass, &TdxBarContainerItemControl::StaticClass, true},
     {&TdxBarContainerItem::StaticClass, &TdxBarContainerItemControl::StaticClass, true},
-    {&TdxBarQuickCustExtButton::StaticClass, &TdxBarButtonControl::StaticClass, false},
-    {&TdxBarQuickCustItem::StaticClass, &TdxBarButtonControl::StaticClass, false},
+    {&TdxBarQuickCustExtButton::StaticClass, &TdxBarQuickCustExtButtonControl::StaticClass, false},
+    {&TdxBarQuickCustItem::StaticClass, &TdxBarQuickCustItemControl::StaticClass, false},
     {&TSystemMenuSubItem::StaticClass, &TSystemMenuSubItemControl::StaticClass, false},
 };
 

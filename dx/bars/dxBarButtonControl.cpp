@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dx/bars/dxBarControl.h"
+#include "dx/bars/dxBarMenuCheckMark.h"
 #include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarStretchedImage.h"
 #include "dx/bars/dxBarSubMenuControl.h"
@@ -84,7 +85,10 @@ void TdxBarButtonControl::DropDown(bool ByMouse) {
   TCustomdxBarControl* parent = Parent();
   RECT r = ItemLink()->ItemRect();
   bool beside = InMenu() || parent->IsVertical();
-  POINT at = parent->ClientToScreen(beside ? POINT{r.right, r.top} : POINT{r.left, r.bottom});
+  // Beside the control the menu is raised by its own top offset, so its first entry lines up with the
+  // control; a flat toolbar's menu keeps to the control's top, where its frame joins the button.
+  int raised = !beside ? 0 : IsFlat() ? (InMenu() ? 2 : 0) : 3;
+  POINT at = parent->ClientToScreen(beside ? POINT{r.right, r.top - raised} : POINT{r.left, r.bottom});
   TdxBarPopupMenu* menu = button->DropDownMenu();
   droppedMenu_ = menu;
   menu->SetNonModal(true);
@@ -108,8 +112,6 @@ void TdxBarButtonControl::DropDown(bool ByMouse) {
     if (first) window->SelectItem(first->Control());
   }
 }
-
-bool TdxBarButtonControl::InMenu() const { return Parent() && Parent()->PaintKind() == kPaintMenu; }
 
 TdxBarPaintStyle TdxBarButtonControl::PaintStyle() const {
   TdxBarPaintStyle style = ItemLink()->PaintStyle();
@@ -360,17 +362,8 @@ void TdxBarButtonControl::PaintMenuItem(const RECT& Row) {
     FillRect(dc, &glyph, selected && !IsFlat() ? parent->GetSelectedBrush() : GlyphColumnBrush());
   }
   if (down && !showGlyph) {
-    // The check mark of a down button without a glyph.
     int u = parent->Canvas()->Font()->Size() >= 16 ? 2 : 1;
-    int x = glyph.left + (cell - 9 * u) / 2, y = glyph.top + (cell - 7 * u) / 2;
-    HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(IsEnabled() ? COLOR_BTNTEXT : COLOR_BTNSHADOW));
-    HGDIOBJ old = SelectObject(dc, pen);
-    for (int r = 0; r < 2 * u; ++r) {
-      POINT tick[] = {{x + u, y + r + 2 * u}, {x + 3 * u, y + r + 4 * u}, {x + 8 * u, y + r - u}};
-      Polyline(dc, tick, 3);
-    }
-    SelectObject(dc, old);
-    DeleteObject(pen);
+    DrawMenuCheckMark(dc, glyph, u, IsEnabled(), IsFlat());
   }
   RECT caption{glyph.right + (IsFlat() ? 2 : 1), R.top, R.right, R.bottom};
   RECT gap{glyph.right, R.top, caption.left, R.bottom};

@@ -17,7 +17,6 @@ class TdxBarButtonControl : public TdxBarItemControl {
   // The link's paint style; a glyph-less standard button shows its caption on a toolbar.
   TdxBarPaintStyle PaintStyle() const;
   bool ShowsCaption() const;
-  bool InMenu() const;
 
   int GetThickness() const;
   int GetLength() const;
@@ -40,11 +39,12 @@ class TdxBarButtonControl : public TdxBarItemControl {
   void CloseUp();
   void Click(bool ByMouse) override;
 
- private:
+ protected:
   // The glyph square (or the whole control) with its state's background, glyph and frame; the glyph
   // sits at the start of the cell along the bar (at its top in a toolbar drawn rotated).
-  void DrawGlyphCell(const RECT& Cell, bool PressedLook, bool Down, bool Selected, bool NoGlyph,
-                     int Kind);
+  void DrawGlyphCell(const RECT& Cell, bool PressedLook, bool Down, bool Selected, bool NoGlyph, int Kind);
+
+ private:
   HBRUSH GlyphColumnBrush() const;
   void DrawCaption(RECT R, bool PressedLook, bool Down, bool Selected, int Kind);
   // A menu row: the glyph column, the caption and the shortcut.

@@ -7,6 +7,7 @@
 #include "dx/bars/dxBarControl.h"
 #include "dx/bars/dxBarDropDownListBox.h"
 #include "dx/bars/dxBarServices.h"
+#include "platform/classes/Filer.h"
 #include "platform/classes/Published.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/forms/Canvas.h"
@@ -19,7 +20,10 @@
 #include "platform/win/Windows.h"
 
 TRENVIK_PUBLISHED(TCustomdxBarCombo) {
-  P.Property("ShowEditor", &TCustomdxBarCombo::ShowEditor, &TCustomdxBarCombo::SetShowEditor).Default(true);
+  // Written as NoEditor (DefineProperties); a form file of an earlier version holds ShowEditor.
+  P.Property("ShowEditor", &TCustomdxBarCombo::ShowEditor, &TCustomdxBarCombo::SetShowEditor)
+      .Default(true)
+      .Stored(false);
   P.Event("OnCheckKeyForDropDownWindow", &TCustomdxBarCombo::OnCheckKeyForDropDownWindow);
   P.Event("OnCloseUp", &TCustomdxBarCombo::OnCloseUp);
   P.Event("OnDropDown", &TCustomdxBarCombo::OnDropDown);
@@ -67,6 +71,13 @@ POINT PlaceDropDownWindow(POINT P, SIZE Window, const RECT& Control, bool Beside
 // --- TCustomdxBarCombo ---
 
 TCustomdxBarCombo::TCustomdxBarCombo(TComponent* AOwner) : TdxBarEdit(AOwner) {}
+
+void TCustomdxBarCombo::DefineProperties(TFiler* Filer) {
+  inherited::DefineProperties(Filer);
+  Filer->DefineProperty(
+      u"NoEditor", [this](TReader* Reader) { SetShowEditor(!Reader->ReadBoolean()); },
+      [this](TWriter* Writer) { Writer->WriteBoolean(NoEditor()); }, NoEditor());
+}
 
 void TCustomdxBarCombo::SetShowEditor(bool Value) {
   if (ShowEditor() == Value) return;

@@ -49,6 +49,7 @@ class TCustomdxBarCombo : public TdxBarEdit {
   TdxBarGetDropDownWindowEvent OnGetDropDownWindow;
 
  protected:
+  void DefineProperties(TFiler* Filer) override;
   virtual void InitDropDownWindow() {}
   virtual void BeforeDropDown() {}
   virtual void AfterDropDown() {}

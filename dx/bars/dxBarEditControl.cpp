@@ -23,8 +23,6 @@ TdxBarEditControl::TdxBarEditControl(TdxBarItemLink* ALink) : TdxBarWinControl(A
 
 TdxBarEditControl::~TdxBarEditControl() { DestroyWindowHandle(); }
 
-bool TdxBarEditControl::InMenu() const { return Parent() && Parent()->PaintKind() == kPaintMenu; }
-
 bool TdxBarEditControl::CaptionShown() const { return InMenu() || Edit()->ShowCaption(); }
 
 int TdxBarEditControl::CaptionWidth() const {

@@ -28,7 +28,6 @@ class TdxBarEditControl : public TdxBarWinControl {
   void ChildNotify(WORD Code) override;
 
  protected:
-  bool InMenu() const;
   // Draws the caption and the editable part's frame; leaves R as the interior.
   void PaintFrame(RECT& R);
   // The text (or the disabled look) inside the frame.

@@ -45,7 +45,7 @@ bool TdxBarItemControl::HasGlyph() const {
 
 int TdxBarItemControl::ListImageIndex() const {
   TCustomImageList* images = BarManager() ? BarManager()->Images() : nullptr;
-  const int index = Item() ? Item()->ImageIndex() : -1;
+  const int index = GetImageIndex();
   return images && index >= 0 && index < images->Count() ? index : -1;
 }
 
@@ -139,6 +139,8 @@ void TdxBarItemControl::Click(bool) {
     SetPressed(false);
 }
 
+bool TdxBarItemControl::InMenu() const { return parent_ && parent_->PaintKind() == kPaintMenu; }
+
 void TdxBarItemControl::RebuildParent() {
   if (parent_) parent_->Rebuild();
 }
@@ -156,3 +158,7 @@ void TdxBarItemControl::EnabledChanged() {
 }
 
 void TdxBarItemControl::VisibleChanged() { RebuildParent(); }
+
+void TdxBarItemControl::ShortCutChanged() {
+  if (InMenu()) RebuildParent();
+}

@@ -33,6 +33,8 @@ class TdxBarItemControl : public TObject {
   TdxBarItem* Item() const { return link_ ? link_->Item() : nullptr; }
   TdxBarManager* BarManager() const { return link_ ? link_->BarManager() : nullptr; }
   TCustomdxBarControl* Parent() const { return parent_; }
+  // The control stands in a menu window rather than on a toolbar.
+  bool InMenu() const;
   bool IsFlat() const;
   // The item's alignment when the bar window lets this control have one, else iaLeft.
   TdxBarItemAlign Align() const;
@@ -71,6 +73,7 @@ class TdxBarItemControl : public TObject {
   virtual TBitmap* GetGlyph() const { return link_ ? link_->Glyph() : nullptr; }
   // A glyph to draw: the bitmap, or else the item's image of the manager's Images.
   bool HasGlyph() const;
+  virtual int GetImageIndex() const { return Item() ? Item()->ImageIndex() : -1; }
   // The index of the manager's Images to show when the glyph is empty, or -1.
   int ListImageIndex() const;
   virtual String GetHint() const { return Item() ? Item()->Hint() : String(); }
@@ -103,7 +106,8 @@ class TdxBarItemControl : public TObject {
   virtual void CaptionChanged();
   virtual void EnabledChanged();
   virtual void GlyphChanged() { Repaint(); }
-  virtual void ShortCutChanged() {}
+  // A menu gives the keys' texts a column of their own; a toolbar shows no keys.
+  virtual void ShortCutChanged();
   virtual void VisibleChanged();
   // The bar window's font changed and it was laid out again: what the control keeps of the old
   // font (an edit window's, an open list's) is measured anew.

@@ -78,8 +78,6 @@ TdxBarSubItemControl::~TdxBarSubItemControl() {
   }
 }
 
-bool TdxBarSubItemControl::InMenu() const { return Parent() && Parent()->PaintKind() == kPaintMenu; }
-
 int TdxBarSubItemControl::GetThickness() const {
   TCustomdxBarControl* parent = Parent();
   int textSize = parent->TextSize();

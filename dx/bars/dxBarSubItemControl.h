@@ -22,7 +22,6 @@ class TdxBarSubItemControl : public TdxBarItemControl {
   TdxBarSubMenuControl* SubMenu() const { return subMenu_; }
   bool IsOpen() const { return subMenu_ != nullptr; }
   virtual bool CanOpen() const { return true; }
-  bool InMenu() const;
 
   int GetThickness() const;
   int GetLength() const;

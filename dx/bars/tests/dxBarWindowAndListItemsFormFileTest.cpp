@@ -82,6 +82,29 @@ TEST_F(ItemsFormFile, EditAndComboValuesComeBack) {
   EXPECT_FALSE(readCombo->ShowEditor());
 }
 
+// A combo without an editor is written as NoEditor; a form file written earlier holds ShowEditor
+// instead, and still reads.
+TEST_F(ItemsFormFile, AComboWithoutEditorIsWrittenAsNoEditorAndReadUnderEitherName) {
+  Named<TdxBarCombo>(u"cbTown")->SetShowEditor(false);
+  std::unique_ptr<TForm> copy = RoundTrip();
+  EXPECT_TRUE(Has(text, u"NoEditor = True")) << StringToUtf8(text);
+  EXPECT_FALSE(Has(text, u"ShowEditor")) << StringToUtf8(text);
+  auto* readCombo = Find<TdxBarCombo>(copy.get(), u"cbTown");
+  ASSERT_NE(readCombo, nullptr) << StringToUtf8(text);
+  EXPECT_FALSE(readCombo->ShowEditor());
+
+  for (const char16_t* line : {u"NoEditor = True", u"ShowEditor = False"}) {
+    String earlier = FormText(form);
+    const size_t at = earlier.find(u"NoEditor = True");
+    ASSERT_NE(at, String::npos) << StringToUtf8(earlier);
+    earlier.replace(at, std::char_traits<char16_t>::length(u"NoEditor = True"), line);
+    std::unique_ptr<TForm> read(ReadBarsForm(earlier));
+    auto* combo = Find<TdxBarCombo>(read.get(), u"cbTown");
+    ASSERT_NE(combo, nullptr) << StringToUtf8(earlier);
+    EXPECT_FALSE(combo->ShowEditor()) << StringToUtf8(line);
+  }
+}
+
 TEST_F(ItemsFormFile, SubAndListItemValuesComeBack) {
   manager->Bars()->Add()->SetCaption(u"Torn off");
   auto* sub = Named<TdxBarSubItem>(u"subFile");
