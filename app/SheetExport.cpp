@@ -8,6 +8,7 @@
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxGrExpt.h"
 #include "platform/classes/AtomicFile.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/NumberText.h"

@@ -7,6 +7,7 @@
 #include "cx/foundation/cxSolidBrushCache.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/rtl/ScopeExit.h"
+#include "platform/win/Input.h"
 #include "platform/win/MessageIds.h"
 
 TcxContainerViewInfoClass TcxCustomEdit::GetViewInfoClass() {

@@ -2,6 +2,7 @@
 
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridCustomTableController.h"
+#include "cx/grid/cxGridTableItemStyles.h"
 #include "cx/grid/cxGridViewGuard.h"
 #include "platform/forms/PostedCharacters.h"
 #include "platform/rtl/ScopeExit.h"

@@ -2,6 +2,7 @@
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridCustomView.h"
 #include "cx/grid/cxGridLevel.h"
+#include "platform/classes/BasicAction.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/rtl/ScopeExit.h"

@@ -4,6 +4,7 @@
 
 #include "dx/bars/dxBarServices.h"
 #include "dx/bars/dxBarToolbarControl.h"
+#include "platform/gdi/Objects.h"
 #include "platform/win/NonClientMetrics.h"
 #include "platform/win/Windows.h"
 

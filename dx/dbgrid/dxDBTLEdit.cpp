@@ -7,6 +7,7 @@
 #include "dx/dbgrid/dxDBTL.h"
 #include "dx/dbgrid/dxDBTLInternal.h"
 #include "platform/forms/Forms.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Input.h"
 
 using namespace dbtl_internal;

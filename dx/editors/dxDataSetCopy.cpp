@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/data/Field.h"
+
 TdxDataSetCopy::TdxDataSetCopy(TDataSet* Source)
     : origin_(Source),
       generation_(Source->ContentGeneration()),

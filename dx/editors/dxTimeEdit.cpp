@@ -10,6 +10,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Currency.h"
+#include "platform/win/Messages.h"
 
 namespace {
 
