@@ -33,6 +33,28 @@ inline TcxGridDBTableView* AddNamedGridWithView(TForm* AForm) {
   return view;
 }
 
+// The grid "DesignedGrid" on ADesigned with the people's view "PeopleView" over ASource (a column for
+// each of ID, SURNAME and CITY, keyed by ID), as a designer lays them out for a form file.
+inline TcxGridDBTableView* AddDesignedPeopleGrid(TForm* ADesigned, TDataSource* ASource) {
+  auto* grid = new TcxGrid(ADesigned);
+  grid->SetName(S("DesignedGrid"));
+  grid->SetParent(ADesigned);
+  grid->SetBounds(0, 0, 380, 260);
+  auto* view = new TcxGridDBTableView(ADesigned);
+  view->SetName(S("PeopleView"));
+  grid->AddChildComponent(view);
+  grid->RootLevel()->AddLevel()->SetGridView(view);
+  for (const char16_t* field : {u"ID", u"SURNAME", u"CITY"}) {
+    TcxGridDBColumn* column = view->CreateColumn();
+    column->SetName(String(u"PeopleView") + field);
+    column->SetCaption(field);
+    column->DataBinding()->SetFieldName(field);
+  }
+  view->DataController()->SetKeyFieldNames(u"ID");
+  view->DataController()->SetDataSource(ASource);
+  return view;
+}
+
 // Characters that are one to the user but more than one UTF-16 unit: an emoji (a surrogate pair)
 // and a Cyrillic e with a combining diaeresis.
 inline const char16_t* const kTypedEmoji = u"\U0001F600";

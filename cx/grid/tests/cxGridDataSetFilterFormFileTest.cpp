@@ -35,21 +35,7 @@ class CxGridDataSetFilterFormFileTest : public CxGridDBTableViewTest {
     auto* source = new TDataSource(designed);
     source->SetName(S("PeopleSource"));
     source->SetDataSet(table);
-    auto* grid = new TcxGrid(designed);
-    grid->SetName(S("DesignedGrid"));
-    grid->SetParent(designed);
-    grid->SetBounds(0, 0, 380, 260);
-    auto* view = new TcxGridDBTableView(designed);
-    view->SetName(S("PeopleView"));
-    grid->AddChildComponent(view);
-    grid->RootLevel()->AddLevel()->SetGridView(view);
-    for (const char16_t* field : {u"ID", u"SURNAME", u"CITY"}) {
-      TcxGridDBColumn* column = view->CreateColumn();
-      column->SetName(String(u"PeopleView") + field);
-      column->DataBinding()->SetFieldName(field);
-    }
-    view->DataController()->SetKeyFieldNames(u"ID");
-    view->DataController()->SetDataSource(source);
+    TcxGridDBTableView* view = AddDesignedPeopleGrid(designed, source);
     auto* filter = static_cast<TcxDBDataFilterCriteria*>(view->DataController()->Filter());
     filter->SetAutoDataSetFilter(ADesign.autoDataSetFilter);
     filter->AddItem(nullptr, view->GetColumnByFieldName(u"CITY"), foEqual, Variant(String(u"Tver")), u"Tver");

@@ -20,22 +20,7 @@ class CxGridStoredFilterFormFileTest : public CxGridDBTableViewTest {
     designed->SetName(S("DesignedForm"));
     auto* source = new TDataSource(designed);
     source->SetName(S("PeopleSource"));
-    auto* grid = new TcxGrid(designed);
-    grid->SetName(S("DesignedGrid"));
-    grid->SetParent(designed);
-    grid->SetBounds(0, 0, 380, 260);
-    auto* view = new TcxGridDBTableView(designed);
-    view->SetName(S("PeopleView"));
-    grid->AddChildComponent(view);
-    grid->RootLevel()->AddLevel()->SetGridView(view);
-    for (const char16_t* field : {u"ID", u"SURNAME", u"CITY"}) {
-      TcxGridDBColumn* column = view->CreateColumn();
-      column->SetName(String(u"PeopleView") + field);
-      column->SetCaption(field);
-      column->DataBinding()->SetFieldName(field);
-    }
-    view->DataController()->SetKeyFieldNames(u"ID");
-    view->DataController()->SetDataSource(source);
+    TcxGridDBTableView* view = AddDesignedPeopleGrid(designed, source);
     AFilter(view);
     view->DataController()->Filter()->SetActive(true);
     return FormText(designed);

@@ -65,7 +65,7 @@ TEST_F(InspctClickTest, OneClickOnARowFiresOnClickOnce) {
     if (insp->HitTest(POINT{x, RowMiddleOf(insp, 0)}).Kind == ihkButton) buttonX = x;
   ASSERT_GE(buttonX, 0);
   struct TCase {
-    const char* Part;
+    const char* Where;
     POINT Point;
     const char* Events;
   };
@@ -77,7 +77,7 @@ TEST_F(InspctClickTest, OneClickOnARowFiresOnClickOnce) {
       {"below the rows", {40, insp->ClientHeight() - 5}, "down up "},
   };
   for (const TCase& c : cases) {
-    SCOPED_TRACE(c.Part);
+    SCOPED_TRACE(c.Where);
     insp->HideEditor();
     Pump();
     events.clear();

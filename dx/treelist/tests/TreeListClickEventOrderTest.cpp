@@ -35,7 +35,7 @@ TEST_F(TreeListClickEventOrder, EachPartFiresItsEventsOnce) {
   list_->GetNodeRect(list_->GetItem(2), last);
   const POINT button = list_->ScreenToClient(NodeButtonPoint(list_, list_->GetItem(0)));
   struct TCase {
-    const char* Part;
+    const char* Where;
     POINT Point;
     int Clicks;
     const char* Events;
@@ -50,7 +50,7 @@ TEST_F(TreeListClickEventOrder, EachPartFiresItsEventsOnce) {
       {"an expand button", button, 1, "up "},
   };
   for (const TCase& c : cases) {
-    SCOPED_TRACE(c.Part);
+    SCOPED_TRACE(c.Where);
     EXPECT_EQ(c.Events, ClickAt(c.Point, c.Clicks));
     EXPECT_EQ(tsNormal, list_->State());
   }
