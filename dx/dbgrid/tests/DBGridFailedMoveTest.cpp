@@ -11,7 +11,7 @@
 
 namespace {
 
-class DBGridOutsideFailedMoveTest : public DbGridTest {
+class DBGridFailedMoveTest : public DbGridTest {
  protected:
   void SetUp() override {
     SetMessageBoxHook([this](const String& Text, const String&, UINT) {
@@ -50,7 +50,7 @@ class DBGridOutsideFailedMoveTest : public DbGridTest {
   std::vector<std::string> shown;
 };
 
-TEST_F(DBGridOutsideFailedMoveTest, AClickedRowIsNotFocusedWhileThePostFails) {
+TEST_F(DBGridFailedMoveTest, AClickedRowIsNotFocusedWhileThePostFails) {
   for (bool useLocate : {false, true}) {
     SCOPED_TRACE(useLocate ? "by key" : "by distance");
     Execute("UPDATE T SET NAME = 'Boris' WHERE ID = 2");
@@ -91,7 +91,7 @@ namespace {
 
 // The post of the edited record refreshes the rows before the click's move: the row clicked still
 // takes the focus, in step with the record, however the move is made and the record edited.
-TEST_F(DBGridOutsideFailedMoveTest, AClickAfterAnEditFocusesTheClickedRecordsRow) {
+TEST_F(DBGridFailedMoveTest, AClickAfterAnEditFocusesTheClickedRecordsRow) {
   for (bool useLocate : {false, true})
     for (bool typed : {false, true}) {
       SCOPED_TRACE(std::string(useLocate ? "by key, " : "by distance, ") + (typed ? "typed" : "set on the dataset"));

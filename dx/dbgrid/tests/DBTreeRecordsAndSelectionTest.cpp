@@ -7,7 +7,7 @@
 
 namespace {
 
-class DBTreeOutsideRecordsTest : public DxDBTreeListEditTest {
+class DBTreeRecordsTest : public DxDBTreeListEditTest {
  protected:
   void Click(int Key, UINT Modifiers = 0) {
     if (Modifiers & 2) SimulateKeyDown(VK_CONTROL);
@@ -29,7 +29,7 @@ class DBTreeOutsideRecordsTest : public DxDBTreeListEditTest {
 };
 
 // A range selection while a record is being edited changes nothing.
-TEST_F(DBTreeOutsideRecordsTest, RangeSelectionWhileEditingDoesNothing) {
+TEST_F(DBTreeRecordsTest, RangeSelectionWhileEditingDoesNothing) {
   for (bool bookmarks : {true, false}) {
     MakeSelectingTree(bookmarks);
     Click(3);
@@ -44,7 +44,7 @@ TEST_F(DBTreeOutsideRecordsTest, RangeSelectionWhileEditingDoesNothing) {
 }
 
 // Switching etoUseBookmarks and changing the data source both clear the selection.
-TEST_F(DBTreeOutsideRecordsTest, SelectionClearedWhenItsFormOrSourceChanges) {
+TEST_F(DBTreeRecordsTest, SelectionClearedWhenItsFormOrSourceChanges) {
   MakeSelectingTree(false);
   Click(3);
   Click(4, 2);
@@ -60,7 +60,7 @@ TEST_F(DBTreeOutsideRecordsTest, SelectionClearedWhenItsFormOrSourceChanges) {
 
 // The preview text is cut to PreviewMaxLength characters and "..."; a length set on the shown tree
 // reaches the nodes and the screen.
-TEST_F(DBTreeOutsideRecordsTest, PreviewTextCutToItsLengthOnTheShownTree) {
+TEST_F(DBTreeRecordsTest, PreviewTextCutToItsLengthOnTheShownTree) {
   MakeTree();
   tree->SetPreviewFieldName(u"NAME");
   tree->SetOptionsView(tree->OptionsView() + TdxDBTreeListOptionsView{etoPreview});
@@ -80,7 +80,7 @@ TEST_F(DBTreeOutsideRecordsTest, PreviewTextCutToItsLengthOnTheShownTree) {
 }
 
 // A new column is named after the control and the column count, skipping a name already taken.
-TEST_F(DBTreeOutsideRecordsTest, NewColumnsTakeTheNextFreeName) {
+TEST_F(DBTreeRecordsTest, NewColumnsTakeTheNextFreeName) {
   MakeTree();
   tree->SetName(u"Tree1");
   while (tree->GetColumnCount() < 3) tree->CreateColumnEx(TdxDBTreeListColumn::StaticClass(), tree);

@@ -7,7 +7,7 @@
 #include "cx/data/cxFilter.h"
 #include "cx/data/cxVariants.h"
 
-TEST(DataOutsideBCriteriaAssignedToItself, AssigningOrCopyingItemsFromItselfKeepsTheTree) {
+TEST(DataCriteriaAssignedToItself, AssigningOrCopyingItemsFromItselfKeepsTheTree) {
   TTestCriteria criteria;
   criteria.SetOptions(TcxFilterCriteriaOptions{fcoCaseInsensitive});
   criteria.SetPercentWildcard(u'*');

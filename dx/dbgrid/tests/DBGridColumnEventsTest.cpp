@@ -11,7 +11,7 @@
 
 namespace {
 
-class DBGridOutsideColumnEventsTest : public DbGridTest {
+class DBGridColumnEventsTest : public DbGridTest {
  protected:
   void SetUp() override {
     OpenDatabase(R"(CREATE TABLE T (ID INTEGER PRIMARY KEY, NAME NVARCHAR(20), DEP INTEGER);
@@ -41,14 +41,14 @@ class DBGridOutsideColumnEventsTest : public DbGridTest {
   std::vector<std::string> events;
 };
 
-TEST_F(DBGridOutsideColumnEventsTest, AHeaderClickIsReportedBeforeItSorts) {
+TEST_F(DBGridColumnEventsTest, AHeaderClickIsReportedBeforeItSorts) {
   ClickAt(grid->ClientToScreen(HeaderPointOf(grid, 1)));
   ASSERT_EQ(events, std::vector<std::string>{"click NAME unsorted"});
   EXPECT_EQ(grid->Columns(1)->Sorted(), csUp);
   EXPECT_EQ(Rows(grid, 0), "4,3,2,1");
 }
 
-TEST_F(DBGridOutsideColumnEventsTest, AHeaderDraggedOffThePanelIsReportedHidden) {
+TEST_F(DBGridColumnEventsTest, AHeaderDraggedOffThePanelIsReportedHidden) {
   // Dragging off hides a column with extended customizing.
   grid->SetOptionsCustomize(grid->OptionsCustomize() + TdxDBGridOptionsCustomize{edgoExtCustomizing});
   POINT from = HeaderPointOf(grid, 1);

@@ -11,7 +11,7 @@
 
 namespace {
 
-class DBGridOutsideSetAfterShowTest : public DbGridTest {
+class DBGridSetAfterShowTest : public DbGridTest {
  protected:
   void SetUp() override {
     OpenDatabase(R"(CREATE TABLE T (ID INTEGER PRIMARY KEY, FLAG NVARCHAR(1), AGE INTEGER);
@@ -48,7 +48,7 @@ class DBGridOutsideSetAfterShowTest : public DbGridTest {
   TdxDBGridCheckColumn* check = nullptr;
 };
 
-TEST_F(DBGridOutsideSetAfterShowTest, DrawnSettingsChangedOnTheShownGridShowAtOnce) {
+TEST_F(DBGridSetAfterShowTest, DrawnSettingsChangedOnTheShownGridShowAtOnce) {
   ASSERT_EQ(grid->GroupCount(), 1);
   struct Case {
     const char* Name;

@@ -12,17 +12,17 @@
 
 namespace {
 
-const char* const kDbtOutsideContentsTable = R"(
+const char* const kDbtNodeContentsTable = R"(
 CREATE TABLE T (ID INTEGER NOT NULL UNIQUE, PARENT_ID INTEGER, NAME NVARCHAR(40), IMG INTEGER, ST INTEGER);
 INSERT INTO T VALUES (1, NULL, 'Корень', 3, 1), (2, 1, 'Сын', 4, 2), (3, 1, 'Дочь', 5, 0);
 CREATE TABLE S (ID INTEGER NOT NULL UNIQUE, NAME NVARCHAR(40), NUM INTEGER);
 INSERT INTO S VALUES (1, 'вишня', 9), (2, 'Арбуз', 100), (3, 'Гранат', 10), (4, 'банан', 1);
 )";
 
-class DBTreeOutsideNodeContentsTest : public DbGridTest {
+class DBTreeNodeContentsTest : public DbGridTest {
  protected:
   void SetUp() override {
-    OpenDatabase(kDbtOutsideContentsTable);
+    OpenDatabase(kDbtNodeContentsTable);
     data = Query("SELECT * FROM T ORDER BY ID");
     data->Open();
     tree = new TdxDBTreeList(NewShownForm());
@@ -62,7 +62,7 @@ class DBTreeOutsideNodeContentsTest : public DbGridTest {
 // Image and state indexes come from their fields; the selected image is the image with
 // etoUseImageIndexForSelected, else the tree's SelectedIndex. Each set on the shown tree reaches
 // every node.
-TEST_F(DBTreeOutsideNodeContentsTest, ImageIndexesFromFieldsSetOnTheShownTree) {
+TEST_F(DBTreeNodeContentsTest, ImageIndexesFromFieldsSetOnTheShownTree) {
   Bind();
   tree->SetImageIndexFieldName(u"IMG");
   tree->SetStateIndexFieldName(u"ST");
@@ -86,7 +86,7 @@ TEST_F(DBTreeOutsideNodeContentsTest, ImageIndexesFromFieldsSetOnTheShownTree) {
 }
 
 // OnRefreshNodeData sees every filled node; OnGetPreviewText has the last word on the preview.
-TEST_F(DBTreeOutsideNodeContentsTest, NodeRefreshAndPreviewEvents) {
+TEST_F(DBTreeNodeContentsTest, NodeRefreshAndPreviewEvents) {
   std::string refreshed;
   tree->OnRefreshNodeData = [&](TObject* Sender, TdxTreeListNode* N) {
     EXPECT_EQ(Sender, tree);
@@ -105,7 +105,7 @@ TEST_F(DBTreeOutsideNodeContentsTest, NodeRefreshAndPreviewEvents) {
 }
 
 // A key or parent field that names no field loads nothing; naming it again loads the tree.
-TEST_F(DBTreeOutsideNodeContentsTest, AMissingKeyFieldLoadsNothing) {
+TEST_F(DBTreeNodeContentsTest, AMissingKeyFieldLoadsNothing) {
   Bind();
   ASSERT_EQ(Tree(tree), "1(2,3)");
   tree->SetKeyField(u"NO_SUCH");
@@ -122,7 +122,7 @@ TEST_F(DBTreeOutsideNodeContentsTest, AMissingKeyFieldLoadsNothing) {
 }
 
 // One column per field in field order, named after the tree, bound to its field, hidden with it.
-TEST_F(DBTreeOutsideNodeContentsTest, ColumnsMadeFromTheDataSetsFields) {
+TEST_F(DBTreeNodeContentsTest, ColumnsMadeFromTheDataSetsFields) {
   data->FieldByName(u"ST")->SetVisible(false);
   tree->AddColumnsFromDataSet(data, nullptr);
   Bind(false);
@@ -143,7 +143,7 @@ TEST_F(DBTreeOutsideNodeContentsTest, ColumnsMadeFromTheDataSetsFields) {
 
 // A field asking to be focused focuses its column and opens the editor, when rows are not selected
 // whole; with whole rows nothing moves.
-TEST_F(DBTreeOutsideNodeContentsTest, AFieldsFocusRequestFocusesItsColumn) {
+TEST_F(DBTreeNodeContentsTest, AFieldsFocusRequestFocusesItsColumn) {
   Bind();
   tree->SetFocus();
   Pump();
@@ -161,7 +161,7 @@ TEST_F(DBTreeOutsideNodeContentsTest, AFieldsFocusRequestFocusesItsColumn) {
 }
 
 // Field names are found whatever their letter case, Cyrillic included.
-TEST_F(DBTreeOutsideNodeContentsTest, ColumnsFoundByFieldNameInAnyLetterCase) {
+TEST_F(DBTreeNodeContentsTest, ColumnsFoundByFieldNameInAnyLetterCase) {
   auto* first = tree->CreateColumnEx(TdxDBTreeListColumn::StaticClass(), tree);
   first->SetFieldName(u"Имя");
   auto* second = tree->CreateColumnEx(TdxDBTreeListColumn::StaticClass(), tree);
@@ -175,7 +175,7 @@ TEST_F(DBTreeOutsideNodeContentsTest, ColumnsFoundByFieldNameInAnyLetterCase) {
 // A list whose key and parent are one field shows every record at the top; a header click sorts it
 // by the texts of a text column, ignoring case with etoCaseInsensitive (Cyrillic too), and by the
 // values of a number column.
-TEST_F(DBTreeOutsideNodeContentsTest, AFlatListSortedByHeaderClicks) {
+TEST_F(DBTreeNodeContentsTest, AFlatListSortedByHeaderClicks) {
   data = Query("SELECT * FROM S ORDER BY ID");
   data->Open();
   for (const char16_t* f : {u"NAME", u"NUM"})
@@ -197,7 +197,7 @@ TEST_F(DBTreeOutsideNodeContentsTest, AFlatListSortedByHeaderClicks) {
 }
 
 // A column's FieldName changed on the shown tree binds it to the new field and shows its texts.
-TEST_F(DBTreeOutsideNodeContentsTest, AFieldNameChangedOnTheShownTreeShowsTheNewField) {
+TEST_F(DBTreeNodeContentsTest, AFieldNameChangedOnTheShownTreeShowsTheNewField) {
   Bind();
   tree->Columns(1)->SetFieldName(u"ST");
   Pump();

@@ -45,7 +45,7 @@ std::vector<bool> DobEvaluate(TTestCriteria& criteria, const std::vector<std::pa
 
 }  // namespace
 
-TEST(DataOutsideBStoredCriteria, FilterWrittenUnderRussianSettingsEvaluatesTheSameUnderEnglish) {
+TEST(DataStoredCriteria, FilterWrittenUnderRussianSettingsEvaluatesTheSameUnderEnglish) {
   TTestCriteria written;
   Variant names;
   cxVarListArrayCreate(Wide("Анна"), names);
@@ -85,7 +85,7 @@ TEST(DataOutsideBStoredCriteria, FilterWrittenUnderRussianSettingsEvaluatesTheSa
   EXPECT_EQ(Hex(DobWritten(read)), Hex(bytes));
 }
 
-TEST(DataOutsideBStoredCriteria, LookupListFindsCyrillicKeysUnderEitherLocale) {
+TEST(DataStoredCriteria, LookupListFindsCyrillicKeysUnderEitherLocale) {
   for (const char* locale : {"ru-RU", "en-US"}) {
     SCOPED_TRACE(locale);
     DobLocale guard(locale);

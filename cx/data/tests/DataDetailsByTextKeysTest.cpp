@@ -137,7 +137,7 @@ const std::vector<DobmFixture::TDetail> kDobmDetails = {{1, 1, "Ёж"},         
 
 }  // namespace
 
-TEST(DataOutsideBDetailsByTextKeys, EachCloneReadsTheRowsOfItsOwnTextKey) {
+TEST(DataDetailsByTextKeys, EachCloneReadsTheRowsOfItsOwnTextKey) {
   for (const char* locale : {"ru-RU", "en-US"}) {
     SCOPED_TRACE(locale);
     DobmLocale guard(locale);
@@ -159,7 +159,7 @@ TEST(DataOutsideBDetailsByTextKeys, EachCloneReadsTheRowsOfItsOwnTextKey) {
   }
 }
 
-TEST(DataOutsideBDetailsByTextKeys, KeysOfTwoFieldsMatchByPositionNotByName) {
+TEST(DataDetailsByTextKeys, KeysOfTwoFieldsMatchByPositionNotByName) {
   const std::vector<DobmFixture::TMaster> masters = {{"a1", "А", 1}, {"a2", "А", 2}, {"b1", "Б", 1}, {"b2", "Б", 2}};
   const std::vector<DobmFixture::TDetail> details = {{1, 1, "А"}, {2, 1, "А"}, {3, 2, "А"}, {4, 1, "Б"}};
   DobmFixture f(masters, details, u"CODE;NUM", u"M_CODE;M_NUM");
@@ -175,7 +175,7 @@ TEST(DataOutsideBDetailsByTextKeys, KeysOfTwoFieldsMatchByPositionNotByName) {
   EXPECT_EQ(DobmFixture::Ids(g.Expand("a2")), (std::vector<int>{3}));
 }
 
-TEST(DataOutsideBDetailsByTextKeys, MovingTheDetailDataSetBringsTheMasterOfAnEmojiKey) {
+TEST(DataDetailsByTextKeys, MovingTheDetailDataSetBringsTheMasterOfAnEmojiKey) {
   DobmFixture f(kDobmMasters, kDobmDetails, u"CODE", u"M_CODE");
   f.master->ChangeFocusedRecordIndex(f.MasterRecord("m2"));
   TTestDBController* first = f.Expand("m2");
@@ -203,7 +203,7 @@ TEST(DataOutsideBDetailsByTextKeys, MovingTheDetailDataSetBringsTheMasterOfAnEmo
 // One table of people whose detail is the same table by the boss's key (a master as its own detail):
 // the detail reads its rows from the master's own dataset, also after a move of that dataset, and
 // the controllers are freed in either order.
-TEST(DataOutsideBDetailsByTextKeys, ATableThatIsItsOwnDetailReadsEachBossesPeople) {
+TEST(DataDetailsByTextKeys, ATableThatIsItsOwnDetailReadsEachBossesPeople) {
   for (int patternFirst = 0; patternFirst < 2; ++patternFirst) {
     SCOPED_TRACE(patternFirst ? "pattern freed first" : "master freed first");
     TComponent owner{nullptr};

@@ -8,7 +8,7 @@
 
 namespace {
 
-class DBGridOutsideRecordsTest : public DbGridTest {
+class DBGridRecordsTest : public DbGridTest {
  protected:
   void SetUp() override {
     OpenDatabase(R"(CREATE TABLE T (ID INTEGER PRIMARY KEY, NAME NVARCHAR(20), DEP INTEGER);
@@ -34,7 +34,7 @@ class DBGridOutsideRecordsTest : public DbGridTest {
 
 
 
-TEST_F(DBGridOutsideRecordsTest, CollapsedReloadMovesTheCurrentRecordToItsCollapsedGroupsFirst) {
+TEST_F(DBGridRecordsTest, CollapsedReloadMovesTheCurrentRecordToItsCollapsedGroupsFirst) {
   for (bool collapsedReload : {false, true}) {
     SCOPED_TRACE(collapsedReload ? "with" : "without");
     grid->ClearGrouping();

@@ -33,7 +33,7 @@ const char* const kDobsTexts[] = {"Иван", "\U0001F600", "e\u0301\u0302", "",
 
 }  // namespace
 
-TEST(DataOutsideBStorage, TextsBeyondLatinSurviveFieldsAddedAndRemovedAround) {
+TEST(DataStorage, TextsBeyondLatinSurviveFieldsAddedAndRemovedAround) {
   DobsField f1, f2, f3, f4, f5;
   TcxDataStorage storage;
   TcxValueDef* wide = storage.ValueDefs()->Add(TcxWideStringValueType::Class(), true, &f1, true);
@@ -86,7 +86,7 @@ TEST(DataOutsideBStorage, TextsBeyondLatinSurviveFieldsAddedAndRemovedAround) {
   check("after the added field was written", false);
 }
 
-TEST(DataOutsideBStorage, InternalRecordReadFromAReaderKeepsValueAndTextBeyondLatin) {
+TEST(DataStorage, InternalRecordReadFromAReaderKeepsValueAndTextBeyondLatin) {
   DobsField f1, f2;
   TcxDataStorage storage;
   TcxValueDef* wide = storage.ValueDefs()->Add(TcxWideStringValueType::Class(), true, &f1, true);
@@ -113,7 +113,7 @@ TEST(DataOutsideBStorage, InternalRecordReadFromAReaderKeepsValueAndTextBeyondLa
   EXPECT_TRUE(VarIsNull(storage.GetValue(-1, wide)));
 }
 
-TEST(DataOutsideBStorage, EightBitSlotKeepsCyrillicUnderRussianSettings) {
+TEST(DataStorage, EightBitSlotKeepsCyrillicUnderRussianSettings) {
   DobsLocale ru("ru-RU");
   DobsField f1;
   TcxDataStorage storage;

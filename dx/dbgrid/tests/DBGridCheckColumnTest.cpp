@@ -9,7 +9,7 @@
 
 namespace {
 
-class DBGridOutsideCheckColumnTest : public DbGridTest {
+class DBGridCheckColumnTest : public DbGridTest {
  protected:
   void SetUp() override {
     OpenDatabase(R"(CREATE TABLE F (ID INTEGER PRIMARY KEY, FLAG NVARCHAR(1));
@@ -43,7 +43,7 @@ class DBGridOutsideCheckColumnTest : public DbGridTest {
 };
 
 // The checked value is matched in any letter case, the unchecked value exactly.
-TEST_F(DBGridOutsideCheckColumnTest, TextsGiveTheirStates) {
+TEST_F(DBGridCheckColumnTest, TextsGiveTheirStates) {
   EXPECT_EQ(check->StateOfText(u"y"), cbsChecked);
   EXPECT_EQ(check->StateOfText(u"Y"), cbsChecked);
   EXPECT_EQ(check->StateOfText(u"N"), cbsUnchecked);
@@ -52,7 +52,7 @@ TEST_F(DBGridOutsideCheckColumnTest, TextsGiveTheirStates) {
   EXPECT_EQ(check->StateOfText(u""), cbsGrayed);
 }
 
-TEST_F(DBGridOutsideCheckColumnTest, SpaceInTheCellTogglesAndWritesTheStatesValue) {
+TEST_F(DBGridCheckColumnTest, SpaceInTheCellTogglesAndWritesTheStatesValue) {
   // Row 1 ("y", checked): the check column focused, Space unchecks it, Down posts.
   SimulateKeyPress(VK_RIGHT);
   Pump();
@@ -72,7 +72,7 @@ TEST_F(DBGridOutsideCheckColumnTest, SpaceInTheCellTogglesAndWritesTheStatesValu
   EXPECT_EQ(Flag(3), "Y");
 }
 
-TEST_F(DBGridOutsideCheckColumnTest, DisplayStringsReplaceTheStatesTextsAndAreCopiedAndReset) {
+TEST_F(DBGridCheckColumnTest, DisplayStringsReplaceTheStatesTextsAndAreCopiedAndReset) {
   EXPECT_EQ(StringToUtf8(check->GetDisplayTextOf(u"y")), "y");
   check->SetDisplayChecked(u"Да");
   check->SetDisplayUnChecked(u"Нет");

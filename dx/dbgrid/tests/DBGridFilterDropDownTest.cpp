@@ -6,7 +6,7 @@
 
 namespace {
 
-class DBGridOutsideFilterDropDownTest : public FilterDropDownGridTest {
+class DBGridFilterDropDownTest : public FilterDropDownGridTest {
  protected:
   void SetUp() override {
     // Names in node order C, A, D, B, then a blank.
@@ -16,7 +16,7 @@ class DBGridOutsideFilterDropDownTest : public FilterDropDownGridTest {
   void ClickEntry(int Index) { ClickAt(EntryPoint(Index)); }
 };
 
-TEST_F(DBGridOutsideFilterDropDownTest, NonBlanksChosenHidesTheBlankAndIsPreselectedWhenReopened) {
+TEST_F(DBGridFilterDropDownTest, NonBlanksChosenHidesTheBlankAndIsPreselectedWhenReopened) {
   OpenNames();
   ClickEntry(3);
   EXPECT_FALSE(Open());
@@ -38,7 +38,7 @@ TEST_F(DBGridOutsideFilterDropDownTest, NonBlanksChosenHidesTheBlankAndIsPresele
   EXPECT_TRUE(grid->Filter()->IsEmpty());
 }
 
-TEST_F(DBGridOutsideFilterDropDownTest, AValueChosenIsPreselectedAndEscLeavesTheFilterAlone) {
+TEST_F(DBGridFilterDropDownTest, AValueChosenIsPreselectedAndEscLeavesTheFilterAlone) {
   OpenNames();
   ClickEntry(4 + 2);  // C
   EXPECT_EQ(Rows(grid, 0), "1");

@@ -22,7 +22,7 @@ struct NameListCase {
   std::vector<String> list;
 };
 
-TEST(cxDBFieldRoutinesFromOutside, NameListsSplitTrimmedAndCounted) {
+TEST(cxDBFieldNameListsAndOrigin, NameListsSplitTrimmedAndCounted) {
   const NameListCase cases[] = {
       {u"A;B", 2, true, {u"A", u"B"}},     {u"A", 1, false, {u"A"}},  {u"", 0, false, {}},
       {u" A ; B ", 2, true, {u"A", u"B"}}, {u"A;", 1, false, {u"A"}}, {u"A;;B", 3, true, {u"A", u"", u"B"}},
@@ -70,7 +70,7 @@ struct AwkwardNames {
   std::vector<std::unique_ptr<TObject>> items;
 };
 
-TEST(cxDBFieldRoutinesFromOutside, AwkwardFieldNamesUnderstoodByTheDataSetFilter) {
+TEST(cxDBFieldNameListsAndOrigin, AwkwardFieldNamesUnderstoodByTheDataSetFilter) {
   struct Case {
     int item;
     Variant value;
@@ -87,7 +87,7 @@ TEST(cxDBFieldRoutinesFromOutside, AwkwardFieldNamesUnderstoodByTheDataSetFilter
   }
 }
 
-TEST(cxDBFieldRoutinesFromOutside, OriginNamesTheFieldInFiltersUnbracketed) {
+TEST(cxDBFieldNameListsAndOrigin, OriginNamesTheFieldInFiltersUnbracketed) {
   AwkwardNames t;
   TField* field = t.dataSet->FieldByName(u"LAST NAME");
   EXPECT_EQ(GetFilterFieldName(field), u"[LAST NAME]");

@@ -9,7 +9,7 @@
 namespace {
 
 // Word: 0 the engine's first word, 1 its second, -1 none. Legacy: 0 Options, 1 OptionsEx, -1 none.
-struct DBGridOutsideMapRow {
+struct DBGridMapRow {
   const char* Name;
   int Value;
   int Word;
@@ -22,7 +22,7 @@ constexpr int kOpt = 0;
 constexpr int kEx = 1;
 constexpr int kNone = -1;
 
-const std::vector<DBGridOutsideMapRow> kOutsideBehaviorRows = {
+const std::vector<DBGridMapRow> kBehaviorMapRows = {
     {"AnsiSort", edgoAnsiSort, 1, 27, kEx, egoAnsiSort},
     {"AutoCopySelectedToClipboard", edgoAutoCopySelectedToClipboard, 1, 31, kNone, 0},
     {"AutoSearch", edgoAutoSearch, 1, 29, kEx, egoAutoSearch},
@@ -54,7 +54,7 @@ const std::vector<DBGridOutsideMapRow> kOutsideBehaviorRows = {
     {"VertThrough", edgoVertThrough, 1, 7, kEx, egoVertThrough},
 };
 
-const std::vector<DBGridOutsideMapRow> kOutsideCustomizeRows = {
+const std::vector<DBGridMapRow> kCustomizeMapRows = {
     {"BandMoving", edgoBandMoving, 1, 5, kEx, egoBandMoving},
     {"BandPanelSizing", edgoBandPanelSizing, 1, 18, kEx, egoBandPanelSizing},
     {"BandSizing", edgoBandSizing, 1, 4, kEx, egoBandSizing},
@@ -68,7 +68,7 @@ const std::vector<DBGridOutsideMapRow> kOutsideCustomizeRows = {
     {"RowSizing", edgoRowSizing, 1, 21, kEx, egoRowSizing},
 };
 
-const std::vector<DBGridOutsideMapRow> kOutsideDBRows = {
+const std::vector<DBGridMapRow> kDBMapRows = {
     {"CanAppend", edgoCanAppend, kNone, 0, kOpt, egoCanAppend},
     {"CancelOnExit", edgoCancelOnExit, kNone, 0, kOpt, egoCancelOnExit},
     {"CanDelete", edgoCanDelete, kNone, 0, kOpt, egoCanDelete},
@@ -85,7 +85,7 @@ const std::vector<DBGridOutsideMapRow> kOutsideDBRows = {
     {"UseLocate", edgoUseLocate, kNone, 0, kOpt, egoUseLocate},
 };
 
-const std::vector<DBGridOutsideMapRow> kOutsideViewRows = {
+const std::vector<DBGridMapRow> kViewMapRows = {
     {"AutoCalcPreviewLines", edgoAutoCalcPreviewLines, 1, 3, kEx, egoAutoCalcPreviewLines},
     {"AutoHeaderPanelHeight", edgoAutoHeaderPanelHeight, 1, 25, kEx, egoAutoHeaderPanelHeight},
     {"AutoWidth", edgoAutoWidth, 0, 10, kOpt, egoAutoWidth},
@@ -102,7 +102,7 @@ const std::vector<DBGridOutsideMapRow> kOutsideViewRows = {
     {"UseBitmap", edgoUseBitmap, 1, 1, kEx, egoUseBitmap},
 };
 
-class DBGridOutsideOptionMapTest : public DbGridTest {
+class DBGridOptionMapTest : public DbGridTest {
  protected:
   void SetUp() override {
     form = NewShownForm();
@@ -120,7 +120,7 @@ class DBGridOutsideOptionMapTest : public DbGridTest {
   }
   // Each row's value turned on alone and then off again: its engine bit and legacy value follow.
   template <class SetT, class Setter>
-  void CheckRows(const std::vector<DBGridOutsideMapRow>& Rows, SetT Defaults, Setter Apply) {
+  void CheckRows(const std::vector<DBGridMapRow>& Rows, SetT Defaults, Setter Apply) {
     for (const auto& row : Rows) {
       SCOPED_TRACE(row.Name);
       using E = typename SetT::Element;
@@ -155,24 +155,24 @@ class DBGridOutsideOptionMapTest : public DbGridTest {
   TdxDBGrid* grid = nullptr;
 };
 
-TEST_F(DBGridOutsideOptionMapTest, BehaviorValuesReachTheirEngineBitsAndLegacyValues) {
-  CheckRows(kOutsideBehaviorRows, grid->OptionsBehavior(), [&](TdxDBGridOptionsBehavior v) { grid->SetOptionsBehavior(v); });
-  CheckRows(kOutsideBehaviorRows, TdxDBGridOptionsBehavior{}, [&](TdxDBGridOptionsBehavior v) { grid->SetOptionsBehavior(v); });
+TEST_F(DBGridOptionMapTest, BehaviorValuesReachTheirEngineBitsAndLegacyValues) {
+  CheckRows(kBehaviorMapRows, grid->OptionsBehavior(), [&](TdxDBGridOptionsBehavior v) { grid->SetOptionsBehavior(v); });
+  CheckRows(kBehaviorMapRows, TdxDBGridOptionsBehavior{}, [&](TdxDBGridOptionsBehavior v) { grid->SetOptionsBehavior(v); });
 }
 
-TEST_F(DBGridOutsideOptionMapTest, CustomizeValuesReachTheirEngineBitsAndLegacyValues) {
-  CheckRows(kOutsideCustomizeRows, grid->OptionsCustomize(), [&](TdxDBGridOptionsCustomize v) { grid->SetOptionsCustomize(v); });
-  CheckRows(kOutsideCustomizeRows, TdxDBGridOptionsCustomize{}, [&](TdxDBGridOptionsCustomize v) { grid->SetOptionsCustomize(v); });
+TEST_F(DBGridOptionMapTest, CustomizeValuesReachTheirEngineBitsAndLegacyValues) {
+  CheckRows(kCustomizeMapRows, grid->OptionsCustomize(), [&](TdxDBGridOptionsCustomize v) { grid->SetOptionsCustomize(v); });
+  CheckRows(kCustomizeMapRows, TdxDBGridOptionsCustomize{}, [&](TdxDBGridOptionsCustomize v) { grid->SetOptionsCustomize(v); });
 }
 
-TEST_F(DBGridOutsideOptionMapTest, DBValuesReachTheirLegacyValues) {
-  CheckRows(kOutsideDBRows, grid->OptionsDB(), [&](TdxDBGridOptionsDB v) { grid->SetOptionsDB(v); });
+TEST_F(DBGridOptionMapTest, DBValuesReachTheirLegacyValues) {
+  CheckRows(kDBMapRows, grid->OptionsDB(), [&](TdxDBGridOptionsDB v) { grid->SetOptionsDB(v); });
 }
 
-TEST_F(DBGridOutsideOptionMapTest, ViewValuesReachTheirEngineBitsAndLegacyValues) {
+TEST_F(DBGridOptionMapTest, ViewValuesReachTheirEngineBitsAndLegacyValues) {
   // Without RowSelect: InvertSelect and RowSelect share the second word's bit 0.
   TdxDBGridOptionsView base = grid->OptionsView() - TdxDBGridOptionsView{edgoRowSelect, edgoInvertSelect};
-  CheckRows(kOutsideViewRows, base, [&](TdxDBGridOptionsView v) { grid->SetOptionsView(v); });
+  CheckRows(kViewMapRows, base, [&](TdxDBGridOptionsView v) { grid->SetOptionsView(v); });
   grid->SetOptionsView(base + TdxDBGridOptionsView{edgoIndicator});
   EXPECT_TRUE(grid->ShowIndicator());
   grid->SetOptionsView(base);
@@ -180,22 +180,22 @@ TEST_F(DBGridOutsideOptionMapTest, ViewValuesReachTheirEngineBitsAndLegacyValues
 }
 
 // The legacy sets written back reach the masters: every legacy value on, then off.
-TEST_F(DBGridOutsideOptionMapTest, LegacyValuesWrittenReachTheMasters) {
+TEST_F(DBGridOptionMapTest, LegacyValuesWrittenReachTheMasters) {
   struct Master {
-    const std::vector<DBGridOutsideMapRow>* Rows;
+    const std::vector<DBGridMapRow>* Rows;
     std::function<UInt64()> Bits;
   };
   std::vector<Master> masters = {
-      {&kOutsideBehaviorRows, [&] { return grid->OptionsBehavior().Bits(); }},
-      {&kOutsideCustomizeRows, [&] { return grid->OptionsCustomize().Bits(); }},
-      {&kOutsideDBRows, [&] { return grid->OptionsDB().Bits(); }},
-      {&kOutsideViewRows, [&] { return grid->OptionsView().Bits(); }},
+      {&kBehaviorMapRows, [&] { return grid->OptionsBehavior().Bits(); }},
+      {&kCustomizeMapRows, [&] { return grid->OptionsCustomize().Bits(); }},
+      {&kDBMapRows, [&] { return grid->OptionsDB().Bits(); }},
+      {&kViewMapRows, [&] { return grid->OptionsView().Bits(); }},
   };
   for (const auto& m : masters)
     for (const auto& row : *m.Rows) {
       if (row.Legacy < 0) continue;
       // Values the other exclusive option would take away.
-      if (row.Value == edgoRowSelect && m.Rows == &kOutsideViewRows) continue;
+      if (row.Value == edgoRowSelect && m.Rows == &kViewMapRows) continue;
       SCOPED_TRACE(row.Name);
       if (row.Legacy == kOpt) {
         grid->SetOptions(grid->Options() + TdxDBGridOptions{static_cast<TdxDBGridOption>(row.LegacyValue)});
@@ -211,7 +211,7 @@ TEST_F(DBGridOutsideOptionMapTest, LegacyValuesWrittenReachTheMasters) {
     }
 }
 
-TEST_F(DBGridOutsideOptionMapTest, ExclusiveOptionsKeepTheWinnerWhicheverComesLater) {
+TEST_F(DBGridOptionMapTest, ExclusiveOptionsKeepTheWinnerWhicheverComesLater) {
   // PartialLoad asked for while LoadAllRecords is on: LoadAllRecords still wins.
   grid->SetOptionsDB(grid->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
   grid->SetPartialLoad(true);
@@ -232,7 +232,7 @@ TEST_F(DBGridOutsideOptionMapTest, ExclusiveOptionsKeepTheWinnerWhicheverComesLa
   EXPECT_FALSE((grid->OptionFlags() >> 5) & 1u);
 }
 
-TEST_F(DBGridOutsideOptionMapTest, FreshGridHasTheDefaultSetsAndTheirLegacyImages) {
+TEST_F(DBGridOptionMapTest, FreshGridHasTheDefaultSetsAndTheirLegacyImages) {
   EXPECT_EQ(grid->OptionsBehavior(), (TdxDBGridOptionsBehavior{edgoAutoSort, edgoDragScroll, edgoEditing,
                                                                edgoEnterShowEditor, edgoImmediateEditor,
                                                                edgoTabThrough, edgoVertThrough}));

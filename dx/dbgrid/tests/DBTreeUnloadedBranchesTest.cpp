@@ -8,7 +8,7 @@
 
 namespace {
 
-class DBTreeOutsideUnloadedBranchesTest : public DxDBTreeListEditTest {
+class DBTreeUnloadedBranchesTest : public DxDBTreeListEditTest {
  protected:
   // A level-by-level tree from the records under parent 0, read parent by parent.
   void MakeLevelTree() {
@@ -41,7 +41,7 @@ class DBTreeOutsideUnloadedBranchesTest : public DxDBTreeListEditTest {
   }
 };
 
-TEST_F(DBTreeOutsideUnloadedBranchesTest, CtrlDeleteOnAnUnloadedBranchDeletesItsWholeSubtree) {
+TEST_F(DBTreeUnloadedBranchesTest, CtrlDeleteOnAnUnloadedBranchDeletesItsWholeSubtree) {
   MakeLevelTree();
   ASSERT_EQ(Tree(tree), "1,6");
   Focus(1);
@@ -52,7 +52,7 @@ TEST_F(DBTreeOutsideUnloadedBranchesTest, CtrlDeleteOnAnUnloadedBranchDeletesIts
   EXPECT_EQ(Tree(tree), "6");
 }
 
-TEST_F(DBTreeOutsideUnloadedBranchesTest, AWalkIgnoringExpansionEntersAnUnloadedBranch) {
+TEST_F(DBTreeUnloadedBranchesTest, AWalkIgnoringExpansionEntersAnUnloadedBranch) {
   MakeLevelTree();
   ASSERT_EQ(Tree(tree), "1,6");
   Focus(1);
@@ -74,7 +74,7 @@ TEST_F(DBTreeOutsideUnloadedBranchesTest, AWalkIgnoringExpansionEntersAnUnloaded
 }
 
 // A sorted level-by-level tree sorts the children a branch loads when it is opened, in either order.
-TEST_F(DBTreeOutsideUnloadedBranchesTest, ABranchOpenedOnASortedTreeLoadsItsChildrenSorted) {
+TEST_F(DBTreeUnloadedBranchesTest, ABranchOpenedOnASortedTreeLoadsItsChildrenSorted) {
   MakeLevelTree();
   TdxDBTreeListColumn* name = tree->CreateColumnEx(TdxDBTreeListColumn::StaticClass(), tree);
   name->SetFieldName(u"NAME");

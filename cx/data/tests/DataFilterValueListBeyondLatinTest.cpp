@@ -26,7 +26,7 @@ std::vector<String> DobvTexts(const TcxFilterValueList& AList) {
 
 }  // namespace
 
-TEST(DataOutsideBFilterValueList, EntriesSortedByDisplayTextFollowTheRussianCollation) {
+TEST(DataFilterValueList, EntriesSortedByDisplayTextFollowTheRussianCollation) {
   DobvLocale ru("ru-RU");
   TTestCriteria criteria;
   std::unique_ptr<TcxFilterValueList> list(criteria.CreateValueList());
@@ -45,7 +45,7 @@ TEST(DataOutsideBFilterValueList, EntriesSortedByDisplayTextFollowTheRussianColl
   }
 }
 
-TEST(DataOutsideBFilterValueList, CaseInsensitiveListTakesACyrillicTextOnce) {
+TEST(DataFilterValueList, CaseInsensitiveListTakesACyrillicTextOnce) {
   DobvLocale ru("ru-RU");
   TTestCriteria criteria;
   criteria.SetOptions(TcxFilterCriteriaOptions{fcoCaseInsensitive});
@@ -59,7 +59,7 @@ TEST(DataOutsideBFilterValueList, CaseInsensitiveListTakesACyrillicTextOnce) {
   EXPECT_EQ(DobvTexts(*list), (std::vector<String>{S("Ёлка"), S("Иван")}));
 }
 
-TEST(DataOutsideBFilterValueList, ConditionReadFromAStreamSelectsItsEntry) {
+TEST(DataFilterValueList, ConditionReadFromAStreamSelectsItsEntry) {
   TTestCriteria written;
   written.Root()->AddItem(written.Name(), foEqual, Wide("\U0001F600 Смайл"), S("\U0001F600 Смайл"));
   TMemoryStream stream;

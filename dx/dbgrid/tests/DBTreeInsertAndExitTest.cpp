@@ -8,7 +8,7 @@
 
 namespace {
 
-class DBTreeOutsideInsertExitTest : public DxDBTreeListEditTest {
+class DBTreeInsertExitTest : public DxDBTreeListEditTest {
  protected:
   void SetUp() override {
     DxDBTreeListEditTest::SetUp();
@@ -22,7 +22,7 @@ class DBTreeOutsideInsertExitTest : public DxDBTreeListEditTest {
   TEdit* other = nullptr;
 };
 
-TEST_F(DBTreeOutsideInsertExitTest, ANewRecordStartsInTheFirstColumnWithResetColumnFocus) {
+TEST_F(DBTreeInsertExitTest, ANewRecordStartsInTheFirstColumnWithResetColumnFocus) {
   for (bool reset : {false, true}) {
     auto db = tree->OptionsDB();
     reset ? db.Include(etoResetColumnFocus) : db.Exclude(etoResetColumnFocus);
@@ -40,7 +40,7 @@ TEST_F(DBTreeOutsideInsertExitTest, ANewRecordStartsInTheFirstColumnWithResetCol
   }
 }
 
-TEST_F(DBTreeOutsideInsertExitTest, AValueTheFieldRefusesKeepsTheFocusWhenLeaving) {
+TEST_F(DBTreeInsertExitTest, AValueTheFieldRefusesKeepsTheFocusWhenLeaving) {
   std::string shown;
   SetMessageBoxHook([&](const String& Text, const String&, UINT) {
     shown += StringToUtf8(Text);

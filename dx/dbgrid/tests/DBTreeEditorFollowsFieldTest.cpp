@@ -8,7 +8,7 @@
 
 namespace {
 
-class DBTreeOutsideEditorFieldTest : public DxDBTreeListEditTest {
+class DBTreeEditorFieldTest : public DxDBTreeListEditTest {
  protected:
   void SetUp() override {
     DxDBTreeListEditTest::SetUp();
@@ -26,7 +26,7 @@ class DBTreeOutsideEditorFieldTest : public DxDBTreeListEditTest {
   }
 };
 
-TEST_F(DBTreeOutsideEditorFieldTest, TheEditedFieldChangedByTheProgramReachesTheOpenEditor) {
+TEST_F(DBTreeEditorFieldTest, TheEditedFieldChangedByTheProgramReachesTheOpenEditor) {
   Focus(4);
   Press(VK_RETURN);
   ASSERT_EQ(EditorText(), "Город");
@@ -42,7 +42,7 @@ TEST_F(DBTreeOutsideEditorFieldTest, TheEditedFieldChangedByTheProgramReachesThe
   EXPECT_EQ(StringToUtf8(deps->FieldByName(u"NAME")->AsString()), "Посёлокё");
 }
 
-TEST_F(DBTreeOutsideEditorFieldTest, AnotherFieldChangedLeavesTheTypedTextAlone) {
+TEST_F(DBTreeEditorFieldTest, AnotherFieldChangedLeavesTheTypedTextAlone) {
   Focus(4);
   SimulateText(u"Гор");
   Pump();
@@ -61,7 +61,7 @@ TEST_F(DBTreeOutsideEditorFieldTest, AnotherFieldChangedLeavesTheTypedTextAlone)
 }
 
 // A drag of the record being edited posts it first; the drop then gives it its new parent.
-TEST_F(DBTreeOutsideEditorFieldTest, ADragStartedWhileEditingPostsTheRecordFirst) {
+TEST_F(DBTreeEditorFieldTest, ADragStartedWhileEditingPostsTheRecordFirst) {
   tree->SetDragMode(dmAutomatic);
   Focus(5);
   SimulateText(u"Квартал 2");

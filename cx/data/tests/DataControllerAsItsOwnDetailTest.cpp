@@ -31,7 +31,7 @@ struct DobcTable {
 
 }  // namespace
 
-TEST(DataOutsideBControllerAsItsOwnDetail, LinkToItsOwnRelationIsIgnored) {
+TEST(DataControllerAsItsOwnDetail, LinkToItsOwnRelationIsIgnored) {
   DobcTable t;
   auto controller = t.Controller();
   TObject level;
@@ -44,7 +44,7 @@ TEST(DataOutsideBControllerAsItsOwnDetail, LinkToItsOwnRelationIsIgnored) {
   EXPECT_EQ(controller->GetRootDataController(), controller.get());
 }
 
-TEST(DataOutsideBControllerAsItsOwnDetail, LinkClosingACircleThroughADetailIsIgnored) {
+TEST(DataControllerAsItsOwnDetail, LinkClosingACircleThroughADetailIsIgnored) {
   for (int detailFirst = 0; detailFirst < 2; ++detailFirst) {
     SCOPED_TRACE(detailFirst ? "detail freed first" : "master freed first");
     DobcTable t;

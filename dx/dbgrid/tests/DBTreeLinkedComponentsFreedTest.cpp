@@ -5,7 +5,7 @@
 
 namespace {
 
-class DBTreeOutsideLinksFreedTest : public DxDBTreeListEditTest {
+class DBTreeLinksFreedTest : public DxDBTreeListEditTest {
  protected:
   void SetUp() override {
     DxDBTreeListEditTest::SetUp();
@@ -20,7 +20,7 @@ class DBTreeOutsideLinksFreedTest : public DxDBTreeListEditTest {
   TDataSource* source = nullptr;
 };
 
-TEST_F(DBTreeOutsideLinksFreedTest, TheDataSourceFreedFirst) {
+TEST_F(DBTreeLinksFreedTest, TheDataSourceFreedFirst) {
   Focus(5);
   delete source;
   Pump();
@@ -33,7 +33,7 @@ TEST_F(DBTreeOutsideLinksFreedTest, TheDataSourceFreedFirst) {
   Repaint();
 }
 
-TEST_F(DBTreeOutsideLinksFreedTest, TheDataSetFreedWhileANewRecordIsPending) {
+TEST_F(DBTreeLinksFreedTest, TheDataSetFreedWhileANewRecordIsPending) {
   Focus(5);
   Press(VK_INSERT);
   ASSERT_EQ(deps->State(), dsInsert);
@@ -50,7 +50,7 @@ TEST_F(DBTreeOutsideLinksFreedTest, TheDataSetFreedWhileANewRecordIsPending) {
   Press(VK_ESCAPE);
 }
 
-TEST_F(DBTreeOutsideLinksFreedTest, TheDataSetClosedAndReopenedWhileEditing) {
+TEST_F(DBTreeLinksFreedTest, TheDataSetClosedAndReopenedWhileEditing) {
   Focus(4);
   SimulateText(u"Город 2");
   Pump();
@@ -68,7 +68,7 @@ TEST_F(DBTreeOutsideLinksFreedTest, TheDataSetClosedAndReopenedWhileEditing) {
   EXPECT_EQ(StringToUtf8(text), "Город");
 }
 
-TEST_F(DBTreeOutsideLinksFreedTest, TheTreeFreedFirstWhileANewRecordIsPending) {
+TEST_F(DBTreeLinksFreedTest, TheTreeFreedFirstWhileANewRecordIsPending) {
   Focus(5);
   Press(VK_INSERT);
   ASSERT_EQ(deps->State(), dsInsert);

@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr UINT kOutsideDelShift = 1;
-constexpr UINT kOutsideDelCtrl = 2;
+constexpr UINT kDeleteWithShift = 1;
+constexpr UINT kDeleteWithCtrl = 2;
 
-class DBGridOutsideDeleteKeysTest : public DbGridTest {
+class DBGridDeleteKeysTest : public DbGridTest {
  protected:
   void SetUp() override {
     SetMessageBoxHook([this](const String& Text, const String& Caption, UINT) {
@@ -60,11 +60,11 @@ class DBGridOutsideDeleteKeysTest : public DbGridTest {
   int answer = IDOK;
 };
 
-TEST_F(DBGridOutsideDeleteKeysTest, CtrlDeleteOnAnEmptyDataSetAsksNothing) {
+TEST_F(DBGridDeleteKeysTest, CtrlDeleteOnAnEmptyDataSetAsksNothing) {
   for (bool loadAll : {true, false}) {
     SCOPED_TRACE(loadAll ? "load-all" : "dataset window");
     MakeGrid("SELECT ID, NAME, NULL AS DEP FROM E", loadAll ? TdxDBGridOptionsDB{edgoLoadAllRecords} : TdxDBGridOptionsDB{});
-    Key(VK_DELETE, kOutsideDelCtrl);
+    Key(VK_DELETE, kDeleteWithCtrl);
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(q->State(), dsBrowse);
   }
@@ -72,28 +72,28 @@ TEST_F(DBGridOutsideDeleteKeysTest, CtrlDeleteOnAnEmptyDataSetAsksNothing) {
 
 
 
-TEST_F(DBGridOutsideDeleteKeysTest, CtrlDeleteWithoutConfirmDeletesWithoutAsking) {
+TEST_F(DBGridDeleteKeysTest, CtrlDeleteWithoutConfirmDeletesWithoutAsking) {
   MakeGrid("SELECT * FROM T ORDER BY ID", {});
   grid->SetOptionsDB(grid->OptionsDB() - TdxDBGridOptionsDB{edgoConfirmDelete});
   Pump();
-  Key(VK_DELETE, kOutsideDelCtrl);
+  Key(VK_DELETE, kDeleteWithCtrl);
   EXPECT_TRUE(asked.empty());
   EXPECT_EQ(Ids(), "2,3,4");
 }
 
-TEST_F(DBGridOutsideDeleteKeysTest, CtrlDeleteOnAGroupRowDeletesNothing) {
+TEST_F(DBGridDeleteKeysTest, CtrlDeleteOnAGroupRowDeletesNothing) {
   MakeGrid("SELECT * FROM T ORDER BY ID", {edgoLoadAllRecords});
   grid->AddGroupColumn(0, grid->FindColumnByFieldName(u"DEP"));
   Pump();
   ASSERT_TRUE(grid->FocusedNode());
   ASSERT_TRUE(grid->FocusedNode()->HasChildren());
-  Key(VK_DELETE, kOutsideDelCtrl);
+  Key(VK_DELETE, kDeleteWithCtrl);
   EXPECT_TRUE(asked.empty());
   EXPECT_EQ(Ids(), "1,2,3,4");
 }
 
 
-TEST_F(DBGridOutsideDeleteKeysTest, RightWithRowSelectScrollsInsteadOfMovingTheColumn) {
+TEST_F(DBGridDeleteKeysTest, RightWithRowSelectScrollsInsteadOfMovingTheColumn) {
   for (bool loadAll : {true, false}) {
     SCOPED_TRACE(loadAll ? "load-all" : "dataset window");
     MakeGrid("SELECT * FROM T ORDER BY ID", loadAll ? TdxDBGridOptionsDB{edgoLoadAllRecords} : TdxDBGridOptionsDB{},

@@ -8,7 +8,7 @@
 
 namespace {
 
-class DBGridOutsidePartialBufferTest : public DbGridTest {
+class DBGridPartialBufferTest : public DbGridTest {
  protected:
   void SetUp() override {
     OpenDatabase(R"(CREATE TABLE P (ID INTEGER PRIMARY KEY, NAME NVARCHAR(20));
@@ -20,7 +20,7 @@ class DBGridOutsidePartialBufferTest : public DbGridTest {
   TdxDBGrid* grid = nullptr;
 };
 
-TEST_F(DBGridOutsidePartialBufferTest, TheStretchIsFivePagesOrTheBufferCountWhicheverIsMore) {
+TEST_F(DBGridPartialBufferTest, TheStretchIsFivePagesOrTheBufferCountWhicheverIsMore) {
   struct Case {
     const char* Name;
     int RowHeight;

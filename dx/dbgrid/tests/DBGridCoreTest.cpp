@@ -13,7 +13,7 @@
 
 namespace {
 
-class DBGridOutsideCoreTest : public DbGridTest {
+class DBGridCoreTest : public DbGridTest {
  protected:
   void SetUp() override {
     OpenDatabase(R"(CREATE TABLE T (ID INTEGER PRIMARY KEY, NAME NVARCHAR(20), DEP INTEGER);
@@ -39,7 +39,7 @@ class DBGridOutsideCoreTest : public DbGridTest {
   std::vector<std::string> loadEvents;
 };
 
-TEST_F(DBGridOutsideCoreTest, DefaultFieldsDropsGroupingColumnsAndLoadAllUntilAFilterOrLoadAllReturns) {
+TEST_F(DBGridCoreTest, DefaultFieldsDropsGroupingColumnsAndLoadAllUntilAFilterOrLoadAllReturns) {
   MakeGrid(LoadAllById);
   ASSERT_TRUE(grid->AddGroupColumn(0, grid->FindColumnByFieldName(u"DEP")));
   Pump();
@@ -64,7 +64,7 @@ TEST_F(DBGridOutsideCoreTest, DefaultFieldsDropsGroupingColumnsAndLoadAllUntilAF
   EXPECT_FALSE(grid->DefaultFields());
 }
 
-TEST_F(DBGridOutsideCoreTest, AGroupedColumnMakesTheGridLoadAllOnlyWhileItsLinkIsActive) {
+TEST_F(DBGridCoreTest, AGroupedColumnMakesTheGridLoadAllOnlyWhileItsLinkIsActive) {
   MakeGrid([](TdxDBGrid* g) { g->SetKeyField(u"ID"); });
   ASSERT_TRUE(grid->IsDataSetWindowMode());
   ASSERT_TRUE(grid->AddGroupColumn(0, grid->FindColumnByFieldName(u"DEP")));
@@ -85,7 +85,7 @@ TEST_F(DBGridOutsideCoreTest, AGroupedColumnMakesTheGridLoadAllOnlyWhileItsLinkI
   EXPECT_EQ(Tree(grid), "1(1,2),3(3,4)");
 }
 
-TEST_F(DBGridOutsideCoreTest, LoadAllWithNavigationAndNoKeyFieldShowsNoRows) {
+TEST_F(DBGridCoreTest, LoadAllWithNavigationAndNoKeyFieldShowsNoRows) {
   MakeGrid([](TdxDBGrid* g) { g->SetOptionsDB(g->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords}); });
   EXPECT_EQ(grid->GetCount(), 0);
   grid->SetKeyField(u"ID");
@@ -95,7 +95,7 @@ TEST_F(DBGridOutsideCoreTest, LoadAllWithNavigationAndNoKeyFieldShowsNoRows) {
   EXPECT_EQ(Rows(grid, 1), "Ann,Boris,Clara,Dan");
 }
 
-TEST_F(DBGridOutsideCoreTest, AReloadClearsNodeDataFirstAndReportsTheGroupListLast) {
+TEST_F(DBGridCoreTest, AReloadClearsNodeDataFirstAndReportsTheGroupListLast) {
   // A member: the handlers run again when the grid is freed after the test body.
   std::vector<std::string>& events = loadEvents;
   MakeGrid([&](TdxDBGrid* g) {
@@ -115,7 +115,7 @@ TEST_F(DBGridOutsideCoreTest, AReloadClearsNodeDataFirstAndReportsTheGroupListLa
   EXPECT_EQ(std::count(events.begin(), events.end(), "reloaded:4"), 1);
 }
 
-TEST_F(DBGridOutsideCoreTest, GridLinesWithoutAColourTakeTheButtonFaceUnlessItIsBlackOrWhite) {
+TEST_F(DBGridCoreTest, GridLinesWithoutAColourTakeTheButtonFaceUnlessItIsBlackOrWhite) {
   MakeGrid(LoadAllById);
   grid->SetGridLineColor(clNone);
   COLORREF face = GetSysColor(COLOR_BTNFACE);
@@ -133,7 +133,7 @@ TEST_F(DBGridOutsideCoreTest, GridLinesWithoutAColourTakeTheButtonFaceUnlessItIs
   EXPECT_EQ(grid->GetGridLineColor(), clRed);
 }
 
-TEST_F(DBGridOutsideCoreTest, GroupPanelColoursSetOnTheShownGridRepaintThePanel) {
+TEST_F(DBGridCoreTest, GroupPanelColoursSetOnTheShownGridRepaintThePanel) {
   MakeGrid(LoadAllById);
   grid->SetShowGroupPanel(true);
   Pump();

@@ -10,15 +10,15 @@
 namespace {
 
 // 5 comes before its parent 6; 9 is its own parent; 12 names a parent that does not exist.
-const char* const kDbtOutsideLoadTable = R"(
+const char* const kDbtLoadingTable = R"(
 CREATE TABLE T (ID INTEGER NOT NULL UNIQUE, PARENT_ID INTEGER, NAME NVARCHAR(40), AMOUNT INTEGER);
 INSERT INTO T VALUES (1, NULL, 'Корень', 1), (5, 6, 'Внук', 2), (6, 1, 'Сын', 6), (9, 9, 'Сам себе', 4),
   (12, 77, 'Сирота', 7);
 )";
 
-class DBTreeOutsideLoadingTest : public DbGridTest {
+class DBTreeLoadingTest : public DbGridTest {
  protected:
-  void SetUp() override { OpenDatabase(kDbtOutsideLoadTable); }
+  void SetUp() override { OpenDatabase(kDbtLoadingTable); }
   TdxDBTreeList* MakeTree(TdxDBTreeListOptionsDB Options, const char* Sql = "SELECT * FROM T ORDER BY ID") {
     data = Query(Sql);
     data->Open();
@@ -52,7 +52,7 @@ class DBTreeOutsideLoadingTest : public DbGridTest {
 
 // RootValue set on the shown tree reloads it from that level; emptied, the top level is the records
 // whose parent is null again.
-TEST_F(DBTreeOutsideLoadingTest, RootValueSetOnTheShownTreeReloadsFromThatLevel) {
+TEST_F(DBTreeLoadingTest, RootValueSetOnTheShownTreeReloadsFromThatLevel) {
   MakeTree(kDefaultDBTreeListOptionsDB - TdxDBTreeListOptionsDB{etoLoadAllRecords},
            "SELECT * FROM T ORDER BY PARENT_ID, ID");
   EXPECT_EQ(Tree(tree), "1");
@@ -71,7 +71,7 @@ TEST_F(DBTreeOutsideLoadingTest, RootValueSetOnTheShownTreeReloadsFromThatLevel)
 
 // The footer sums, averages, counts and compares the records of a whole load, formatted the footer's
 // way, and a footer kind set on the shown tree reaches the screen.
-TEST_F(DBTreeOutsideLoadingTest, FooterSummariesOfAWholeLoad) {
+TEST_F(DBTreeLoadingTest, FooterSummariesOfAWholeLoad) {
   MakeTree(kDefaultDBTreeListOptionsDB, "SELECT * FROM T WHERE ID IN (1, 5, 6) ORDER BY ID");
   tree->SetShowFooter(true);
   Pump();
@@ -104,7 +104,7 @@ TEST_F(DBTreeOutsideLoadingTest, FooterSummariesOfAWholeLoad) {
 }
 
 // OnSummaryFooter sees each record's value and may change it; OnCalcSummary follows every load.
-TEST_F(DBTreeOutsideLoadingTest, FooterEventsSeeEachRecordAndTheEndOfTheLoad) {
+TEST_F(DBTreeLoadingTest, FooterEventsSeeEachRecordAndTheEndOfTheLoad) {
   MakeTree(kDefaultDBTreeListOptionsDB, "SELECT * FROM T WHERE ID IN (1, 5, 6) ORDER BY ID");
   int calcs = 0;
   tree->OnCalcSummary = [&](TObject*) { ++calcs; };
