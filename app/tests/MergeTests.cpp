@@ -167,13 +167,15 @@ class MergeOnALongListTest : public MergeTest {
 
 INSTANTIATE_TEST_SUITE_P(Drivers, MergeOnALongListTest, ::testing::Values("SQLite"));
 
-// A drop on the bottom row shown only in part goes to the card under the pointer, though the
-// scrolling left the highlight on the row above it.
-TEST_P(MergeOnALongListTest, ADropOnThePartlyShownBottomRowGoesToTheRowUnderThePointer) {
+// A drop on the bottom row shown only in part, after the drag's scrolling moved the list on, goes to
+// the card under the pointer, which is the card highlighted: never a third one.
+TEST_P(MergeOnALongListTest, ADropOnThePartlyShownBottomRowGoesToTheHighlightedRowUnderThePointer) {
   TdxDBGrid* grid = MainForm->dxDBGrid1;
   ASSERT_GT(grid->GetVisibleRowCount(), grid->FullVisibleRowCount()) << "a bottom row shown in part";
+  const std::string firstUnderThePointer = Id(grid->GetTopIndex() + grid->GetVisibleRowCount() - 1);
   const TDropSeen seen = DropOn(grid->GetTopIndex() + grid->GetVisibleRowCount() - 1, 2, 2);
-  ASSERT_NE(seen.UnderPointer, seen.Highlighted);
+  EXPECT_NE(seen.UnderPointer, firstUnderThePointer) << "the list scrolled";
+  EXPECT_EQ(seen.Highlighted, seen.UnderPointer);
   EXPECT_EQ(MergedInto(), seen.UnderPointer);
 }
 

@@ -848,6 +848,7 @@ class TCustomdxTreeList : public TCustomdxContainer {
   bool IsDragScrollTimer() const;
   bool IsDragRunning();
   void StepFocusedRow(int Delta);
+  void ScrollDraggedRows(int Delta, POINT Screen);
   void TimerOneTick();
   void ClickTimerFired();
   void StartExpandTimer(UINT Interval);

@@ -135,6 +135,26 @@ void TCustomdxTreeList::DragOver(TObject* Source, int X, int Y, TDragState State
     StartTimerOne(TTimerOneKind::DragRowDown, dxTLDragScrollInterval);
 }
 
+// The rows move by one under a resting pointer and the row now under it is highlighted: a row shown
+// only in part would otherwise be scrolled into view past the pointer, leaving the highlight on
+// another row than the one a drop lands on.
+void TCustomdxTreeList::ScrollDraggedRows(int Delta, POINT Screen) {
+  const POINT p = ScreenToClient(Screen);
+  TdxTreeListHitInfo hit;
+  GetHitInfo(p, hit);
+  if (!IsNodeRowPart(hit.HitKind) || !hit.Node) return StepFocusedRow(Delta);
+  const TWeakComponent<TCustomdxTreeList> self(this);
+  TdxDragFeedbackHider hide(this);
+  SetTopIndex(GetTopIndex() + Delta);
+  if (!self) return;  // freed by OnChangeTopVisibleNode
+  GetHitInfo(p, hit);
+  if (IsNodeRowPart(hit.HitKind) && hit.Node && hit.Node != focused_) {
+    SetFocusedNode(hit.Node, GetFocusedColumn(), false);
+    if (!self) return;  // freed by OnChangeNode
+  }
+  UpdateNow();
+}
+
 void TCustomdxTreeList::DoEndDragInternal(TObject* Target, int X, int Y) {
   inherited::DoEndDragInternal(Target, X, Y);
   mouseDownNode_ = nullptr;

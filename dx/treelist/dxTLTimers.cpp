@@ -68,7 +68,7 @@ void TCustomdxTreeList::TimerOneTick() {
       POINT p{};
       GetCursorPos(&p);
       if (!IsDragRunning() || WindowFromPoint(p) != Handle()) return StopTimerOne();
-      StepFocusedRow(timerOne_ == TTimerOneKind::DragRowUp ? -1 : 1);
+      ScrollDraggedRows(timerOne_ == TTimerOneKind::DragRowUp ? -1 : 1, p);
       return;
     }
     case TTimerOneKind::None:
