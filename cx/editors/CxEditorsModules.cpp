@@ -76,9 +76,10 @@ void RegisterCxEditorsModules() {
   RegisterModule("cxMaskEdit", kRankCxEditors + 2, &InitializeMaskEdit, nullptr);
   RegisterModule("cxCheckBox", kRankCxEditors + 3, &InitializeCheckBox, nullptr);
   RegisterModule("cxDropDownEdit", kRankCxEditors + 4, &InitializeDropDownEdit, nullptr);
-  RegisterModule("cxSpinEdit", kRankCxEditors + 5, &InitializeSpinEdit, nullptr);
-  RegisterModule("cxTextEdit", kRankCxEditors + 6, &InitializeTextEdit, nullptr);
-  RegisterModule("cxMemo", kRankCxEditors + 7, &InitializeMemo, nullptr);
+  // The order in which the program's units start: the registered editors are listed in it.
+  RegisterModule("cxMemo", kRankCxEditors + 5, &InitializeMemo, nullptr);
+  RegisterModule("cxSpinEdit", kRankCxEditors + 6, &InitializeSpinEdit, nullptr);
+  RegisterModule("cxTextEdit", kRankCxEditors + 7, &InitializeTextEdit, nullptr);
   RegisterModule("cxFormats", kRankCxEditors + 11, nullptr, &FinalizeFormats);
   RegisterModule("CxEditorsClasses", kRankCxEditors + 999, &RegisterCxEditorsClasses, nullptr);
 }

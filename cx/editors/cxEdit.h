@@ -273,6 +273,9 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   void FontChanged() override;
   // A colour set on the control becomes the style's, which the view info and the inner control follow.
   void AfterColorChange() override;
+  // The colour the edit has of its own (set on it, read from a form file or taken from the parent),
+  // not one its style lent it: what the style falls back to when it has no colour of its own.
+  TColor OwnColor() const { return colorFromStyle_ ? ownColor_ : Color(); }
   // Brushes of system colours are made again after a theme change.
   void ThemeChanged() override;
   // --- Layout ---
@@ -481,6 +484,9 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   bool adjustingSize_ = false;
   bool shadowChanged_ = false;
   bool applyingStyle_ = false;
+  // Color holds a colour applied from the style; ownColor_ is the edit's own one it replaced.
+  bool colorFromStyle_ = false;
+  TColor ownColor_ = clWindow;
   std::vector<TSavedFlags> savedFlags_;
   // The deferred-error blocks this edit posted and has not yet received.
   std::set<const void*> deferredErrorBlocks_;

@@ -11,8 +11,27 @@ TRENVIK_PUBLISHED(TcxEditButton) {
 }
 TRENVIK_IMPLEMENT_CLASS(TcxEditButtons)
 
-// Joins the list only once constructed: joining tells the editors, which read the button.
-TcxEditButton::TcxEditButton(TCollection* ACollection) : TCollectionItem(nullptr) { SetCollection(ACollection); }
+namespace {
+
+// The component the list of buttons belongs to (an edit, a repository item), or nullptr.
+TComponent* ButtonsOwningComponent(TCollection* AButtons) {
+  TPersistent* owner = AButtons ? AButtons->GetOwner() : nullptr;
+  while (owner && !dynamic_cast<TComponent*>(owner)) owner = owner->GetOwner();
+  return static_cast<TComponent*>(owner);
+}
+
+}  // namespace
+
+// Joins the list only once constructed: joining tells the editors, which read the button. The first
+// button a designer adds is the one the click key presses.
+TcxEditButton::TcxEditButton(TCollection* ACollection) : TCollectionItem(nullptr) {
+  if (ACollection && ACollection->Count() == 0)
+    if (TComponent* owner = ButtonsOwningComponent(ACollection)) {
+      const TComponentState state = owner->ComponentState();
+      Default = state.Contains(csDesigning) && !state.Contains(csLoading);
+    }
+  SetCollection(ACollection);
+}
 TcxEditButton::~TcxEditButton() = default;
 
 TBitmap* TcxEditButton::Glyph() {

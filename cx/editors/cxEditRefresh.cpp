@@ -175,7 +175,11 @@ void TcxCustomEdit::ContainerStyleChanged(TObject*) {
   }
   TcxFlagScope applying(applyingStyle_);
   const TColor color = Style()->Color();
-  if (Color() != color) SetColor(color);
+  if (Color() != color) {
+    if (!colorFromStyle_) ownColor_ = Color();
+    colorFromStyle_ = true;
+    SetColor(color);
+  }
   if (InnerControl() && InnerControl()->Color() != color) InnerControl()->SetColor(color);
   // An assigned style font is the control's too (the inner control follows its parent's).
   if (Style()->AssignedValues().Contains(svFont)) Font()->Assign(Style()->Font());
@@ -198,6 +202,7 @@ void TcxCustomEdit::FontChanged() {
 }
 
 void TcxCustomEdit::AfterColorChange() {
+  if (!applyingStyle_) colorFromStyle_ = false;
   // A colour read from a form file is the edit's own, which an unassigned style colour follows; the
   // file assigns the style's colour itself where it was assigned when written.
   if (applyingStyle_ || IsLoading()) {

@@ -165,7 +165,7 @@ TcxEditBorderStyle TcxCustomEditStyle::DefaultBorderStyle() const {
 
 TColor TcxCustomEditStyle::DefaultColor() const {
   auto* edit = dynamic_cast<TcxCustomEdit*>(const_cast<TcxCustomEditStyle*>(this)->GetOwner());
-  return edit ? edit->Color() : clWindow;
+  return edit ? edit->OwnColor() : clWindow;
 }
 
 void TcxCustomEditStyle::SetFont(TFont* Value) {

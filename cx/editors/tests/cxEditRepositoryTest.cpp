@@ -152,8 +152,10 @@ TEST_F(CxEditRepositoryTest, InplaceEditByPropertiesClassIsFoundAgain) {
 }  // namespace
 
 #include "cx/editors/cxCheckBox.h"
+#include "cx/editors/cxComboBox.h"
 #include "cx/editors/cxMaskEdit.h"
 #include "cx/editors/cxMemo.h"
+#include "cx/editors/cxPopupEdit.h"
 #include "cx/editors/cxSpinEdit.h"
 #include "cx/editors/cxTextEdit.h"
 
@@ -166,9 +168,11 @@ TEST(CxEditRegistry, TheEditorsAreRegisteredAtStartUpInModuleOrder) {
   } editors[] = {
       {TcxMaskEditProperties::StaticClass(), u"MaskEdit|Represents a generic masked edit control."},
       {TcxCheckBoxProperties::StaticClass(), u"CheckBox|Represents a check box control that allows selecting an option"},
+      {TcxComboBoxProperties::StaticClass(), u"ComboBox|Represents the combo box editor"},
+      {TcxPopupEditProperties::StaticClass(), u"PopupEdit|Represents an edit control with a dropdown list"},
+      {TcxMemoProperties::StaticClass(), u"Memo|Represents an edit control that allows editing memo data"},
       {TcxSpinEditProperties::StaticClass(), u"SpinEdit|Represents a spin editor"},
       {TcxTextEditProperties::StaticClass(), u"TextEdit|Represents a single line text editor"},
-      {TcxMemoProperties::StaticClass(), u"Memo|Represents an edit control that allows editing memo data"},
   };
   TcxRegisteredClasses* list = GetRegisteredEditProperties();
   int previous = -1;
