@@ -166,7 +166,11 @@ bool TCustomdxDBGrid::HandleWindowKey(WORD Key, TShiftState Shift) {
     return true;
   }
   if (Options().Contains(egoMultiSelect) && shift) {
-    const int page = FocusedNode() == TopVisibleNode() ? GetVisibleRowCount() - 1 : 0;
+    // A page runs from the focused row to the top (or the last) row shown; from that row itself, a
+    // whole page further.
+    const int lastRow = GetVisibleRowCount() - 1;
+    const int row = FocusedNode() ? GetAbsoluteIndex(FocusedNode()) - GetTopIndex() : 0;
+    const int pageUp = row > 0 ? row : lastRow, pageDown = row < lastRow ? lastRow - row : lastRow;
     switch (Key) {
       case VK_HOME:
         SelectRangeByBookmarks(true, 0);
@@ -175,10 +179,10 @@ bool TCustomdxDBGrid::HandleWindowKey(WORD Key, TShiftState Shift) {
         SelectRangeByBookmarks(false, 0);
         return true;
       case VK_PRIOR:
-        SelectRangeByBookmarks(true, std::max(1, page));
+        SelectRangeByBookmarks(true, std::max(1, pageUp));
         return true;
       case VK_NEXT:
-        SelectRangeByBookmarks(false, std::max(1, page));
+        SelectRangeByBookmarks(false, std::max(1, pageDown));
         return true;
       default:
         break;
@@ -202,6 +206,11 @@ bool TCustomdxDBGrid::HandleWindowKey(WORD Key, TShiftState Shift) {
       if (GetSelectedCount() == 1) ClearSelection();
       ds->Append();
     }
+    return true;
+  }
+  if (Key == VK_INSERT && !ctrl && Options().Contains(egoCanInsert) && Options().Contains(egoCanNavigation)) {
+    ClearSelection();
+    ds->Insert();
     return true;
   }
   return false;
