@@ -309,7 +309,8 @@ void DrawImageListImage(HDC DC, int X, int Y, TCustomImageList* ImageList, int I
   if (!ImageList || !ImageList->HandleAllocated()) return;
   static const UINT kStyles[] = {ILD_FOCUS, ILD_SELECTED, ILD_NORMAL, ILD_TRANSPARENT};
   UINT style = kStyles[static_cast<int>(ImageList->DrawingStyle())];
-  style |= ImageList->ImageType() == itMask ? ILD_MASK : ILD_IMAGE;
+  // The image type adds the mask flag only: the image flag would draw the picture without its mask.
+  if (ImageList->ImageType() == itMask) style |= ILD_MASK;
   ImageList_DrawEx(ImageList->Handle(), Index, DC, X, Y, 0, 0, ColorToImageListColor(ImageList->BkColor()),
                    ColorToImageListColor(ImageList->BlendColor()), style);
 }
