@@ -55,8 +55,13 @@ TRENVIK_PUBLISHED(TcxLookupComboBox) {
 TcxLookupComboBoxProperties::TcxLookupComboBoxProperties(TPersistent* AOwner)
     : TcxCustomDBLookupEditProperties(AOwner), grid_(std::make_unique<TcxLookupDBGrid>(nullptr)) {
   grid_->SetPopupMode(true);
-  // Columns removed from the list columns may leave the list column index beyond them.
-  grid_->OnColumnsChanged = [this](TObject*) { CheckListFieldIndex(); };
+  // Columns added, removed or moved leave the list column index beyond them or put another column
+  // at it: either way the edits show the text of the column at the index now.
+  grid_->OnColumnsChanged = [this](TObject*) {
+    const int index = ListFieldIndex();
+    CheckListFieldIndex();
+    if (ListFieldIndex() == index) Changed();
+  };
   LinkDataController();
 }
 

@@ -196,10 +196,15 @@ int TcxCustomLookupEditLookupData::FilterAndFind(int AItemIndex, const String& A
   int record;
   if (!AText.empty()) {
     const String previous = controller->GetIncrementalFilterText();
+    const int focused = controller->GetFocusedRecordIndex();
     record = controller->SetIncrementalFilter(AItemIndex, AText);
     if (controller->GetFilteredRecordCount() == 0) {
-      // The fixed styles keep the list's last non-empty contents.
-      if (properties->DropDownListStyle() != lsEditList) controller->SetIncrementalFilter(AItemIndex, previous);
+      // The fixed styles keep the list's last non-empty contents, and the row focused in them: the
+      // empty filter in between took the focus.
+      if (properties->DropDownListStyle() != lsEditList) {
+        controller->SetIncrementalFilter(AItemIndex, previous);
+        if (focused != -1) controller->ChangeFocusedRecordIndex(focused);
+      }
       record = -1;
     }
   } else {
