@@ -1094,7 +1094,7 @@ class TCustomdxTreeList : public TCustomdxContainer {
   void PressRow(TMouseButton Button, TShiftState Shift, const TdxTreeListHitInfo& Hit, bool WasFocused);
   bool PressHeaderArea(bool Double, const TdxTreeListHitInfo& Hit, int X);
   bool IsPastDragThreshold(int X, int Y) const;
-  void MouseScrollRows(const TdxTreeListHitInfo& Hit, int X, int Y);
+  void MouseScrollRows(int X, int Y);
   bool IsOverPressedButton(const TdxTreeListHitInfo& Hit);
   bool PressPanelButton(const TdxTreeListHitInfo& Hit);
   void TrackPressedButton(const TdxTreeListHitInfo& Hit);

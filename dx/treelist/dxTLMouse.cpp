@@ -47,7 +47,9 @@ void TCustomdxTreeList::FireDblClick(bool Checked) {
 
 void TCustomdxTreeList::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (Button == mbLeft) KillClickTimer();
-  if (state_ == tsEditing) {
+  // An editor that forbids closing stays open until the press has taken the focus; the press then
+  // only closes it.
+  if (state_ == tsEditing && !(editor_ && editor_->GetDisableCloseEditor())) {
     const TWeakComponent<TCustomdxTreeList> self(this);
     HideEditor();
     if (!self) return;  // freed, with its form, by OnEdited
@@ -65,6 +67,13 @@ void TCustomdxTreeList::MouseDown(TMouseButton Button, TShiftState Shift, int X,
   GetHitInfo(POINT{X, Y}, hit);
   pressHit_ = hit;
   pressPoint_ = POINT{X, Y};
+  if (state_ == tsEditing) {
+    const TWeakComponent<TCustomdxTreeList> self(this);
+    HideEditor();
+    if (!self) return;  // freed, with its form, by OnEdited
+    inherited::MouseDown(Button, Shift, X, Y);
+    return;
+  }
   bool isDouble = Shift.Contains(ssDouble);
   if (Button == mbRight && state_ != tsNormal) CancelDragSizing();
   if (Button == mbLeft && state_ == tsNormal && PressHeaderArea(isDouble, hit, X)) return;
@@ -282,7 +291,7 @@ void TCustomdxTreeList::MouseMove(TShiftState Shift, int X, int Y) {
   } else if (state_ == tsNodeDown && DragMode() == dmAutomatic) {
     if (IsPastDragThreshold(X, Y)) StartNodeDrag(pressPoint_.x, pressPoint_.y);
   } else if (state_ == tsNodeDown && Shift.Contains(ssLeft) && IsMouseScroll() && GetAbsoluteCount() > 0) {
-    MouseScrollRows(hit, X, Y);
+    MouseScrollRows(X, Y);
   }
   if (!alive) return;
   DoHotTrack(hit);
@@ -292,7 +301,7 @@ void TCustomdxTreeList::MouseMove(TShiftState Shift, int X, int Y) {
 
 // A press on the rows held and moved: above or below the rows the focus moves a row every 60 ms,
 // over them it follows the pointer, and a single selection with it.
-void TCustomdxTreeList::MouseScrollRows(const TdxTreeListHitInfo& Hit, int X, int Y) {
+void TCustomdxTreeList::MouseScrollRows(int X, int Y) {
   TdxTreeListRectInfo areas;
   CalcRectInfo(areas);
   if (Y < areas.Rows.top) {
@@ -310,8 +319,19 @@ void TCustomdxTreeList::MouseScrollRows(const TdxTreeListHitInfo& Hit, int X, in
     return;
   }
   if (timerOne_ == TTimerOneKind::SelectRowUp || timerOne_ == TTimerOneKind::SelectRowDown) StopTimerOne();
-  if (!Hit.Node || Hit.Node == focused_ || !IsRowPart(Hit.HitKind) || !IsPastDragThreshold(X, Y)) return;
-  SetFocusedNode(Hit.Node, GetFocusedColumn(), true);
+  // A hand's tremor near the press changes nothing.
+  if (!IsPastDragThreshold(X, Y)) return;
+  // The row at the pointer's height, wherever the pointer is across it (the indicator, right of the
+  // columns, outside the window).
+  TdxTreeListDrawInfo info;
+  CalcDrawInfo(info);
+  TdxTreeListNode* node = nullptr;
+  for (const TdxTreeListRowItem& row : info.Rows)
+    if (Y >= row.Top && Y < row.Top + row.Height) node = row.Node;
+  if (!node || node == focused_) return;
+  const TWeakComponent<TCustomdxTreeList> self(this);
+  SetFocusedNode(node, GetFocusedColumn(), true);
+  if (!self) return;  // freed by OnChangeNode
   if (IsMultiSelect()) {
     BeginSelection();
     ClearSelection();
