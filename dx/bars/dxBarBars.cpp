@@ -431,7 +431,8 @@ void TdxBar::Assign(TPersistent* Source) {
   allowQuickCustomizing_ = source->allowQuickCustomizing_;
   allowReset_ = source->allowReset_;
   SetCaption(source->caption_);
-  dockedDockingStyle_ = source->dockedDockingStyle_;
+  SetDockedDockControl(source->DockedDockControl());
+  dockedDockingStyle_ = source->DockedDockingStyle();
   dockedLeft_ = source->dockedLeft_;
   dockedTop_ = source->dockedTop_;
   floatLeft_ = source->floatLeft_;
@@ -446,7 +447,14 @@ void TdxBar::Assign(TPersistent* Source) {
   rotateWhenVertical_ = source->rotateWhenVertical_;
   row_ = source->row_;
   wholeRow_ = source->wholeRow_;
-  SetDockingStyle(source->dockingStyle_);
+  // The source's place: the dock control the form placed that it sits in, else its side (also for
+  // a source of another manager, such as the design read again for a full reset).
+  TdxBarDockControl* dock = source->DockControl();
+  if (dock && !IsDockOf(dock, BarManager())) dock = nullptr;
+  if ((dock && dock != dockControl_) || source->DockingStyle() == DockingStyle())
+    SetDockControl(dock);
+  else
+    SetDockingStyle(source->DockingStyle());
   SetUseRecentItems(source->UseRecentItems());
   useRestSpace_ = source->useRestSpace_;
   SetFont(source->Font());

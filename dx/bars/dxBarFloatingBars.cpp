@@ -37,12 +37,16 @@ void TdxBarManager::UpdateFloatingBars(bool Active, bool Force, HWND ActivatedWi
     if (bar->Visible() && control && control->Floating() && control->HandleAllocated())
       floating.push_back(control->Handle());
   }
+  const bool hide = hideFloatingBarsWhenInactive_ || Force;
+  // Bars kept on the screen whatever the activation show it in the colour of their captions.
+  if (!hide)
+    for (HWND window : floating) RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
   if (Active) {
     if (IsIconic(parentForm_->Handle())) return;
     for (HWND window : floating) ShowWindow(window, SW_SHOWNOACTIVATE);
     return;
   }
-  if (!hideFloatingBarsWhenInactive_ && !Force) return;
+  if (!hide) return;
   if (TCustomdxBarControl* open = ActiveBarControl(); open && open->BarManager() == this) open->Close();
   if (KeepsFloatingBars(ActivatedWindow, isCustomizing_)) return;
   // The quick-customizing window is in no chain while it tracks no menu; it goes with the bars
@@ -79,6 +83,12 @@ void TdxBarManager::FloatingBarsFollowForm(UINT Msg, WPARAM WParam, LPARAM LPara
         if (bar && bar->HandleAllocated()) SendMessage(bar->Handle(), WM_MOUSELEAVE, 0, 0);
       }
       SetSelectedItem(nullptr);
+      return;
+    case WM_MDIACTIVATE:
+      // An MDI child gets no WM_ACTIVATE when another child of its parent takes over: its
+      // floating bars follow whether it is the child activated now.
+      if (parentForm_->FormStyle() == fsMDIChild)
+        UpdateFloatingBars(reinterpret_cast<HWND>(LParam) == parentForm_->Handle(), false, nullptr);
       return;
     case WM_WINDOWPOSCHANGING:
       if (reinterpret_cast<const WINDOWPOS*>(LParam)->flags & SWP_HIDEWINDOW) {

@@ -412,6 +412,20 @@ bool RedirectHelpToMenuOwner(HWND Target, LPARAM HelpInfo) {
   return true;
 }
 
+// The main form of an MDI program holds the child whose manager may be customizing: the customizing
+// form is hidden and shown with it too, not only with that child.
+void CustomizingFormFollowMDIMainForm(const CWPSTRUCT& Message) {
+  if (Message.message != WM_WINDOWPOSCHANGED || !Application) return;
+  TCustomForm* main = Application->MainForm();
+  if (!main || main->ComponentState().Contains(csDestroying) || main->FormStyle() != fsMDIForm ||
+      !main->HandleAllocated() || main->Handle() != Message.hwnd)
+    return;
+  if (TdxBarCustomizingForm* customizing = GetCustomizingForm()) {
+    const UINT flags = reinterpret_cast<const WINDOWPOS*>(Message.lParam)->flags;
+    CustomizingFormFollowOwnerForm(customizing->BarManager(), flags);
+  }
+}
+
 // Hands the owner forms' messages to their managers before the forms see them.
 LRESULT BarCallWndProcHook(int Code, WPARAM WParam, LPARAM LParam) {
   if (Code == HC_ACTION && BarManagers()) {
@@ -441,6 +455,7 @@ LRESULT BarCallWndProcHook(int Code, WPARAM WParam, LPARAM LParam) {
         break;
       }
     }
+    CustomizingFormFollowMDIMainForm(*message);
   }
   return CallNextHookEx(BarHooks().callWndProc, Code, WParam, LParam);
 }

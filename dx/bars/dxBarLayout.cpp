@@ -8,6 +8,7 @@
 #include "dx/bars/dxBarManager.h"
 #include "dx/bars/dxBarStoredGlyphs.h"
 #include "dx/bars/dxBarSubItem.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/Graphic.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
@@ -152,9 +153,14 @@ String DockControlPath(const TdxBarDockControl* Dock) {
   return path;
 }
 
-// One of the manager's placed dock controls; none for an empty or unknown path.
+// One of the manager's placed dock controls; none for an empty or unknown path. A path without a
+// "." names a component of the owner form (a layout written while the form had no name).
 TdxBarDockControl* DockControlByPath(TdxBarManager* Manager, const String& Path) {
   if (Path.empty()) return nullptr;
+  if (Path.find(u'.') == String::npos) {
+    TCustomForm* form = Manager->ParentForm();
+    return form ? dynamic_cast<TdxBarDockControl*>(form->FindComponent(Path)) : nullptr;
+  }
   for (TdxBarDockControl* dock : Manager->DockControls())
     if (SameText(DockControlPath(dock), Path)) return dock;
   return nullptr;
@@ -288,7 +294,8 @@ void LoadBarLayout(TdxBarManager* Manager, TBarLayoutStore& Store) {
   if (barCount >= 0) {
     // The bar sections that are there, not every number up to the count: a damaged count could
     // claim any number, and a section may be missing. A bar the form does not have is added after
-    // the ones it has; a bar the layout says nothing of stays as it is.
+    // the ones it has; a bar the layout says nothing of (added to the form since the layout was
+    // saved) stays hidden, as the user never had it.
     std::vector<int> stored;
     for (int n : Store.ChildNumbers(main, u"Bar"))
       if (n < barCount && Store.HoldsBar(Store.Child(main, u"Bar" + IntToStr(n)))) stored.push_back(n);
@@ -296,8 +303,7 @@ void LoadBarLayout(TdxBarManager* Manager, TBarLayoutStore& Store) {
     // Each bar is a window: a file claiming more than anyone works with is damaged or hostile, and
     // only its first bars are read.
     if (stored.size() > kMostStoredBars) stored.resize(kMostStoredBars);
-    for (int n : stored)
-      if (n < bars->Count()) bars->Items(n)->SetVisible(false);
+    for (int n = 0; n < bars->Count(); ++n) bars->Items(n)->SetVisible(false);
     for (int n : stored)
       ReadBar(Store, Store.Child(main, u"Bar" + IntToStr(n)),
               n < bars->Count() ? bars->Items(n) : bars->Add(), reading);

@@ -599,6 +599,7 @@ void TdxBarManager::HandleOwnerFormMessage(UINT Msg, WPARAM WParam, LPARAM LPara
     case WM_ACTIVATE:
     case WM_ACTIVATEAPP:
     case WM_WINDOWPOSCHANGING:
+    case WM_MDIACTIVATE:
       FloatingBarsFollowForm(Msg, WParam, LParam);
       break;
     case WM_WINDOWPOSCHANGED:

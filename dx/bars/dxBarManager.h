@@ -320,7 +320,7 @@ class TdxBarManager : public TComponent {
   // HideFloatingBarsWhenInactive, or Force) unless a window of the library or the customizing
   // form took the activation.
   void UpdateFloatingBars(bool Active, bool Force, HWND ActivatedWindow);
-  // The owner form's activation, deactivation of the program, and hiding.
+  // The owner form's activation (as an MDI child too), deactivation of the program, and hiding.
   void FloatingBarsFollowForm(UINT Msg, WPARAM WParam, LPARAM LParam);
   // WM_HELP for the bars: the help of the selected item of the open menus (or of the item that
   // opened them), else of the item under the mouse in the bar window asked about; menus close.

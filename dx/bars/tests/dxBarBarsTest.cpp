@@ -1,4 +1,5 @@
 #include "dx/bars/dxBarBars.h"
+#include "dx/bars/dxBarDockControl.h"
 #include "dx/bars/tests/dxBarTestSupport.h"
 #include "platform/win/Metrics.h"
 
@@ -118,6 +119,28 @@ TEST_F(DxBarBarsTest, AssignCopiesTheBarAndItsLinks) {
   ASSERT_EQ(copy->ItemLinks()->Count(), 1);
   EXPECT_EQ(copy->ItemLinks()->Items(0)->Item(), source->ItemLinks()->Items(0)->Item());
   EXPECT_EQ(visibility, (std::vector<bool>{true}));
+}
+
+// A source in a dock control the form placed puts the copy there; a source at a side of the form
+// takes the copy out of it.
+TEST_F(DxBarBarsTest, AssignPutsTheCopyWhereTheSourceIsDocked) {
+  auto* dock = new TdxBarDockControl(form.get());
+  dock->SetParent(form.get());
+  dock->SetDockAlign(dalLeft);
+  dock->SetBarManager(manager);
+  TdxBar* source = AddBar(u"Source");
+  source->SetDockControl(dock);
+  TdxBar* copy = AddBar(u"Copy");
+  copy->Assign(source);
+  EXPECT_EQ(copy->DockControl(), dock);
+  EXPECT_EQ(copy->DockedDockControl(), dock);
+  EXPECT_EQ(copy->DockingStyle(), dsLeft);
+
+  TdxBar* atTheSide = AddBar(u"Side");
+  atTheSide->SetDockingStyle(dsLeft);
+  copy->Assign(atTheSide);
+  EXPECT_EQ(copy->DockControl(), nullptr);
+  EXPECT_EQ(copy->DockingStyle(), dsLeft);
 }
 
 }  // namespace

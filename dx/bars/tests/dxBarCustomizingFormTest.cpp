@@ -427,13 +427,7 @@ TEST_F(DxBarCustomizingFormTest, TheOpenFormFollowsTheManagersOptionsStyleBarsAn
 TEST_F(DxBarCustomizingFormTest, TheFormIsHiddenAndShownWithTheOwnerForm) {
   TdxBarCustomizingForm* customizing = Open();
   ASSERT_NE(customizing, nullptr);
-  ASSERT_TRUE(IsWindowVisible(customizing->Handle()));
-  form->Hide();
-  Pump();
-  EXPECT_FALSE(IsWindowVisible(customizing->Handle()));
-  form->Show();
-  Pump();
-  EXPECT_TRUE(IsWindowVisible(customizing->Handle()));
+  ExpectCustomizingFormHiddenAndShownWith(form, customizing);
   EXPECT_EQ(GetCustomizingForm(), customizing);
 }
 

@@ -1,9 +1,12 @@
 // Driving the customizing form with simulated input: its name dialog, and design time with the form open.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "dx/bars/dxBarCustomizingForm.h"
+#include "platform/forms/Forms.h"
 #include "platform/win/Windows.h"
 
 // The captions the commands list shows, in order.
@@ -58,4 +61,17 @@ inline void RunIdleDrivenDrag(TdxBarManager* Manager) {
   for (int i = 0; i < 12 && (i == 0 || Manager->Dragging()); ++i) Application->ProcessMessages();
   Application->ProcessMessages();
   Application->OnIdle = nullptr;
+}
+
+// The shown customizing form is hidden with Form and shown again with it.
+inline void ExpectCustomizingFormHiddenAndShownWith(TCustomForm* Form, TdxBarCustomizingForm* Customizing) {
+  ASSERT_TRUE(IsWindowVisible(Customizing->Handle()));
+  Form->Hide();
+  Application->ProcessMessages();
+  Application->ProcessMessages();
+  EXPECT_FALSE(IsWindowVisible(Customizing->Handle()));
+  Form->Show();
+  Application->ProcessMessages();
+  Application->ProcessMessages();
+  EXPECT_TRUE(IsWindowVisible(Customizing->Handle()));
 }

@@ -1,6 +1,6 @@
 // The flat look's brushes are made from the system colours: a colour change while the forms are
 // shown makes them again, for the manager of a form and for those of its MDI children.
-#include "dx/bars/tests/dxBarUiTestSupport.h"
+#include "dx/bars/tests/dxBarMDIParentFixture.h"
 #include "platform/gdi/Objects.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/SysColors.h"
@@ -30,22 +30,13 @@ void ExpectBrushesOf(TdxBarManager* Manager) {
   ReleaseDC(nullptr, dc);
 }
 
-class DxBarFlatBrushesTest : public DxBarUiTest {
+class DxBarFlatBrushesTest : public DxBarMDIParentTest {
  protected:
-  // The fixture's form gives way to an MDI main form with a manager of the flat look.
+  // The MDI main form with a manager of the flat look.
   void SetUp() override {
-    DxBarUiTest::SetUp();
-    delete form;
-    form = nullptr;
-    ASSERT_EQ(Application->MainForm(), nullptr) << "a test left a main form behind";
-    TForm* frame = nullptr;
-    Application->CreateForm(frame);
-    form = frame;
-    form->SetBounds(0, 0, 800, 600);
-    form->SetFormStyle(fsMDIForm);
+    DxBarMDIParentTest::SetUp();
     manager = new TdxBarManager(form);
     manager->SetStyle(bmsFlat);
-    form->Show();
     Pump();
   }
 };

@@ -87,14 +87,14 @@ class DxBarLayoutIniTest : public DxBarTest {
 
   // A count no store holds, and bar sections with a gap: the sections there are read, each into
   // its bar or, past the form's bars, into one added after them; a bar the layout says nothing of
-  // keeps its place.
+  // is hidden.
   void ExpectTheBarSectionsThereReadWhateverTheCount() {
     SaveLayout();
     EraseBar(0);
     PutValue(u"Main", u"BarCount", u"2000000000");
     LoadLayout();
     ASSERT_EQ(manager->Bars()->Count(), 1);
-    EXPECT_TRUE(tools->Visible());
+    EXPECT_FALSE(tools->Visible());
 
     tools->SetVisible(false);
     SaveLayout();
@@ -107,6 +107,38 @@ class DxBarLayoutIniTest : public DxBarTest {
     EXPECT_FALSE(tools->Visible());
     EXPECT_EQ(manager->Bars()->Items(1)->Caption(), u"Extra");
     EXPECT_TRUE(manager->Bars()->Items(1)->Visible());
+  }
+
+  // A dock control the form placed at its left, of the manager, named SideDock.
+  TdxBarDockControl* PlaceSideDock() {
+    auto* side = new TdxBarDockControl(form.get());
+    side->SetName(u"SideDock");
+    side->SetParent(form.get());
+    side->SetBarManager(manager);
+    side->SetDockAlign(dalLeft);
+    return side;
+  }
+  // A layout whose dock path names no dock of the manager docks the bar where its style says.
+  void ExpectAPathNamingNoDockDocksTheBarByItsStyle(const String& Path) {
+    Edit(u"Bar0", u"DockControl", Path);
+    Edit(u"Bar0", u"DockingStyle", u"2");
+    manager->LoadFromIniFile(file);
+    EXPECT_EQ(tools->DockControl(), nullptr);
+    EXPECT_EQ(tools->DockingStyle(), dsTop);
+  }
+
+  // A bar added to the form since the layout was saved: the user never had it, and loading the
+  // layout hides it, whether shown before or not.
+  void ExpectABarTheLayoutHoldsNothingOfHidden() {
+    SaveLayout();
+    TdxBar* added = manager->Bars()->Add();
+    added->SetCaption(u"Added");
+    added->ItemLinks()->Add()->SetItem(print);
+    added->SetDockingStyle(dsTop);
+    added->SetVisible(true);
+    LoadLayout();
+    EXPECT_TRUE(tools->Visible());
+    EXPECT_FALSE(added->Visible());
   }
 
   TTempFolder temp;
@@ -256,11 +288,7 @@ TEST_F(DxBarLayoutIniTest, TheBarSectionsThereAreReadWhateverTheCountClaims) {
 
 // A bar in a dock control the form placed is stored by the dock's path and goes back into it.
 TEST_F(DxBarLayoutIniTest, ABarInAPlacedDockComesBackIntoIt) {
-  auto* side = new TdxBarDockControl(form.get());
-  side->SetName(u"SideDock");
-  side->SetParent(form.get());
-  side->SetBarManager(manager);
-  side->SetDockAlign(dalLeft);
+  TdxBarDockControl* side = PlaceSideDock();
   tools->SetDockControl(side);
   ASSERT_EQ(tools->DockingStyle(), dsLeft);
   manager->SaveToIniFile(file);
@@ -274,12 +302,26 @@ TEST_F(DxBarLayoutIniTest, ABarInAPlacedDockComesBackIntoIt) {
   manager->LoadFromIniFile(file);
   EXPECT_EQ(tools->DockControl(), side);
   EXPECT_EQ(tools->DockingStyle(), dsLeft);
-  // A path naming no dock of the manager docks the bar where its style says.
-  Edit(u"Bar0", u"DockControl", u"MainForm.Gone");
-  Edit(u"Bar0", u"DockingStyle", u"2");
+  ExpectAPathNamingNoDockDocksTheBarByItsStyle(u"MainForm.Gone");
+}
+
+// A layout written while the form had no name holds a dock's name alone: it names a dock of the
+// owner form.
+TEST_F(DxBarLayoutIniTest, ADockPathWithoutAFormNameNamesADockOfTheOwnerForm) {
+  TdxBarDockControl* side = PlaceSideDock();
+  manager->SaveToIniFile(file);
+  for (const char16_t* name : {u"DockedDockControl", u"DockControl"}) Edit(u"Bar0", name, u"SideDock");
+  Edit(u"Bar0", u"DockingStyle", u"1");
   manager->LoadFromIniFile(file);
-  EXPECT_EQ(tools->DockControl(), nullptr);
-  EXPECT_EQ(tools->DockingStyle(), dsTop);
+  EXPECT_EQ(tools->DockControl(), side);
+  EXPECT_EQ(tools->DockedDockControl(), side);
+  EXPECT_EQ(tools->DockingStyle(), dsLeft);
+  // A component of the form that is no dock names none.
+  ExpectAPathNamingNoDockDocksTheBarByItsStyle(u"SaveCmd");
+}
+
+TEST_F(DxBarLayoutIniTest, ABarTheLayoutHoldsNothingOfIsHidden) {
+  ExpectABarTheLayoutHoldsNothingOfHidden();
 }
 
 // A file of thousands of bars and links (a hostile one: no one works with so many) loads without
@@ -408,6 +450,10 @@ class DxBarLayoutRegistryTest : public DxBarLayoutIniTest {
 
 TEST_F(DxBarLayoutRegistryTest, TheBarKeysThereAreReadWhateverTheCountClaims) {
   ExpectTheBarSectionsThereReadWhateverTheCount();
+}
+
+TEST_F(DxBarLayoutRegistryTest, ABarTheLayoutHoldsNothingOfIsHidden) {
+  ExpectABarTheLayoutHoldsNothingOfHidden();
 }
 
 // Every value of a bar is written with its type: one missing or of another type is a damaged bar,

@@ -1,26 +1,17 @@
 // Alt and F10 open the main menu of the active MDI child when its manager has a shown one, and the
 // MDI main form's otherwise (a child without a manager, or whose manager has no main menu bar).
 #include "dx/bars/dxBarServices.h"
-#include "dx/bars/tests/dxBarUiTestSupport.h"
+#include "dx/bars/tests/dxBarMDIParentFixture.h"
 #include "platform/rtl/ScopeExit.h"
 
 namespace {
 
-class DxBarMDIChildMenuKeysTest : public DxBarUiTest {
+class DxBarMDIChildMenuKeysTest : public DxBarMDIParentTest {
  protected:
   void SetUp() override {
-    DxBarUiTest::SetUp();
-    delete form;  // the fixture's form gives way to an MDI main form
-    form = nullptr;
-    ASSERT_EQ(Application->MainForm(), nullptr) << "a test left a main form behind";
-    TForm* frame = nullptr;
-    Application->CreateForm(frame);
-    form = frame;
-    form->SetBounds(0, 0, 640, 480);
-    form->SetFormStyle(fsMDIForm);
+    DxBarMDIParentTest::SetUp();
     manager = new TdxBarManager(form);
     MainMenu(manager, u"&File");
-    form->Show();
     SetForegroundWindow(form->Handle());
     Pump();
   }
