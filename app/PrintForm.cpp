@@ -128,7 +128,14 @@ void TPrintForm::ToolButton3Click(TObject*) {
   list->First();
 }
 
-void TPrintForm::ToolButton4Click(TObject*) { ExportGridAndOpen(dxDBGridPrintList, this, u"PeopleList.xls"); }
+void TPrintForm::ToolButton4Click(TObject*) {
+  if (!DataModule2->PrintList->Active()) {
+    Application->MessageBox(u"Список ещё не сформирован: нажмите \"Сформировать список\"", kCancelCaption,
+                            MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  ExportGridAndOpen(dxDBGridPrintList, this, u"PeopleList.xls");
+}
 
 void TPrintForm::CheckListBox1ClickCheck(TObject*) {
   for (int i = 0; i < static_cast<int>(std::size(kPrintItemFields)); ++i)
@@ -158,7 +165,11 @@ String TPrintForm::GetSortString(TCustomdxDBGrid* Grid) {
   return text;
 }
 
-void TPrintForm::ApplySort() { DataModule2->PrintList->SetSort(GetSortString(dxDBGridPrintList)); }
+// The marks wait on the headers while the list is not formed: forming it applies them.
+void TPrintForm::ApplySort() {
+  auto* list = DataModule2->PrintList;
+  if (list->Active()) list->SetSort(GetSortString(dxDBGridPrintList));
+}
 
 void TPrintForm::dxDBGridPrintListColumnClick(TObject*, TdxTreeListColumn* Column) {
   if (IsCalculatedColumn(Column)) return;
