@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "app/DataModule.h"
+#include "app/Main.h"
 #include "app/WorkAreaFit.h"
 #include "dx/dbgrid/dxDBTL.h"
 #include "dx/editors/dxCheckEdit.h"
@@ -72,6 +73,8 @@ namespace {
 
 const TColor kPersonBand = static_cast<TColor>(RGB(255, 248, 230));
 const TColor kEduBand = static_cast<TColor>(RGB(255, 244, 215));
+// The picked territories, once the user has gone on to the other sections.
+const TColor kPickedTerritoryUnfocused = static_cast<TColor>(RGB(223, 189, 55));
 
 }  // namespace
 
@@ -94,6 +97,10 @@ void TFilterForm::FormCreate(TObject*) {
   // A flat tree of names under no column header.
   DBTreeList->SetShowHeader(false);
   DBTreeList->SetLookAndFeel(lfFlat);
+  DBTreeList->SetHideSelectionColor(kPickedTerritoryUnfocused);
+  // Each node shows the picture of its kind.
+  if (MainForm) DBTreeList->SetImages(MainForm->ImageList2);
+  DBTreeList->SetImageIndexFieldName(u"M_VIDDEPID");
   FitTheWorkArea();
   WhereText.clear();
   JoinText.clear();

@@ -106,6 +106,8 @@ void TMainForm::FormCreate(TObject*) {
   ToolBar1->SetImages(ImageList1);
   ActionManager1->SetImages(ImageList1);
   ActionManager1->RebuildBars();
+  ImageList2 = new TImageList(this);
+  FillNodeKindGlyphs(ImageList2);
   BindMergeDrag();
 }
 

@@ -53,6 +53,8 @@ class TMainForm : public TForm {
   TPopupMenu* PopupMenu1 = nullptr;
   TMenuItem* N1 = nullptr;
   TImageList* ImageList1 = nullptr;
+  // The pictures of the territory tree's kinds of node, by M_VIDDEPID.
+  TImageList* ImageList2 = nullptr;
   TActionManager* ActionManager1 = nullptr;
   TAction* AExit = nullptr;
   TAction* ASprav = nullptr;

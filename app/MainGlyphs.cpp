@@ -98,10 +98,37 @@ const std::vector<TGlyph>& Glyphs() {
   return glyphs;
 }
 
-}  // namespace
+// A building: a body of the state (navy) or of a municipality (maroon).
+void Building(TCanvas* C, TColor Colour) {
+  Solid(C, Colour);
+  C->Polygon({POINT{1, 6}, POINT{8, 1}, POINT{15, 6}});
+  C->Rectangle(1, 13, 15, 15);
+  for (int x : {3, 7, 11}) C->Rectangle(x, 7, x + 2, 13);
+}
 
-void FillMainWindowGlyphs(TCustomImageList* Images) {
-  for (const TGlyph& draw : Glyphs()) {
+const std::vector<TGlyph>& NodeKindGlyphs() {
+  static const std::vector<TGlyph> glyphs = {
+      [](TCanvas*) {},                            // no kind
+      [](TCanvas* C) { Building(C, clNavy); },    // state body
+      [](TCanvas* C) { Building(C, clMaroon); },  // municipal body
+      [](TCanvas* C) {                            // territory: a green map field with a pin
+        Solid(C, clGreen);
+        C->Polygon({POINT{1, 4}, POINT{6, 2}, POINT{10, 4}, POINT{15, 2}, POINT{15, 13}, POINT{10, 15},
+                    POINT{6, 13}, POINT{1, 15}});
+        Solid(C, clRed);
+        C->Ellipse(6, 5, 11, 10);
+      },
+      [](TCanvas* C) {  // other: a grey sheet
+        Solid(C, clGray);
+        C->Brush()->SetColor(clSilver);
+        C->Rectangle(3, 1, 13, 15);
+      },
+  };
+  return glyphs;
+}
+
+void Fill(TCustomImageList* Images, const std::vector<TGlyph>& Glyphs) {
+  for (const TGlyph& draw : Glyphs) {
     TBitmap bitmap;
     bitmap.SetSize(16, 16);
     TCanvas* c = bitmap.Canvas();
@@ -111,3 +138,9 @@ void FillMainWindowGlyphs(TCustomImageList* Images) {
     Images->AddMasked(&bitmap, clFuchsia);
   }
 }
+
+}  // namespace
+
+void FillMainWindowGlyphs(TCustomImageList* Images) { Fill(Images, Glyphs()); }
+
+void FillNodeKindGlyphs(TCustomImageList* Images) { Fill(Images, NodeKindGlyphs()); }

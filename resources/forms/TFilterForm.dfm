@@ -60,7 +60,7 @@ object FilterForm: TFilterForm
     Width = 720
     Height = 170
     Align = alTop
-    Color = 15136767
+    Color = 15137023
     object dxCheckEdit2: TdxCheckEdit
       Left = 4
       Top = 4
@@ -75,7 +75,7 @@ object FilterForm: TFilterForm
       Height = 164
       Visible = False
       Enabled = False
-      Color = 15136767
+      Color = 15137023
       object dxCheckEdit4: TdxCheckEdit
         Left = 4
         Top = 6
