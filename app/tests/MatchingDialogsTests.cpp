@@ -11,7 +11,7 @@
 
 namespace {
 
-class MatchingDialogsOutsideTest : public TransferTest {
+class MatchingDialogsTest : public TransferTest {
  protected:
   static void Key(UINT Vk, UINT Modifiers = 0) {
     SimulateKeyPress(Vk, Modifiers);
@@ -38,7 +38,7 @@ struct SimpleDialogCase {
   std::vector<std::pair<std::string, int>> buttons;  // caption and result, in the panel
 };
 
-TEST_F(MatchingDialogsOutsideTest, SimpleDialogsOfferTheirListsAndAnswerTheFocusedKeyOnAnyClose) {
+TEST_F(MatchingDialogsTest, SimpleDialogsOfferTheirListsAndAnswerTheFocusedKeyOnAnyClose) {
   const SimpleDialogCase cases[] = {
       {"institution", [](TComponent* o) -> TReferenceDlg* { return NewForm<TCollageDlg>(o); },
        [] { return static_cast<TDataSet*>(DataModule2->M_COLLAGE); }, "M_COLLAGEID",
@@ -111,7 +111,7 @@ int MatchListHighlightedPixels(TdxDBGrid* Grid) {
 // A name nothing matched ("курсы ПК", "муж.") is asked about with no entry of the list shown as
 // chosen, wherever the list stands: OK then asks for a choice and keeps the dialog; the entry the
 // user moves to is drawn chosen and is the one OK takes.
-TEST_F(MatchingDialogsOutsideTest, ANameNothingMatchedOpensTheListWithNoEntryChosen) {
+TEST_F(MatchingDialogsTest, ANameNothingMatchedOpensTheListWithNoEntryChosen) {
   Exec("insert into M_KATEDU (M_KATEDUNAME) values ('Курсы')");
   Exec("insert into M_KATEDU (M_KATEDUNAME) values ('Семинар')");
   struct TCase {
@@ -176,7 +176,7 @@ COLORREF RowEndColour(TdxDBGrid* Grid, TdxTreeListNode* Node) {
 // Before the user picks an entry the current row looks as the others do, also while the list has
 // no focus (the dialog opens with it on the page control, or it moves to the buttons); once picked,
 // it is drawn chosen there too, and OK takes it.
-TEST_F(MatchingDialogsOutsideTest, AnEntryIsDrawnChosenOnlyOnceItIsChosenWhereverTheFocusIs) {
+TEST_F(MatchingDialogsTest, AnEntryIsDrawnChosenOnlyOnceItIsChosenWhereverTheFocusIs) {
   Exec("insert into M_COLLAGE (NAME) values ('Академия')");
   Exec("insert into M_COLLAGE (NAME) values ('Институт')");
   const std::pair<const char*, std::function<TReferenceDlg*(TComponent*)>> cases[] = {
@@ -223,7 +223,7 @@ TEST_F(MatchingDialogsOutsideTest, AnEntryIsDrawnChosenOnlyOnceItIsChosenWhereve
   }
 }
 
-TEST_F(MatchingDialogsOutsideTest, PlaceOfWorkDialogNamesItsFieldsAndTheFocusedNodeAndClosesItsListWhenFreed) {
+TEST_F(MatchingDialogsTest, PlaceOfWorkDialogNamesItsFieldsAndTheFocusedNodeAndClosesItsListWhenFreed) {
   TADODataSet* data = DataModule2->M_RAYON_DEP;
   auto* dlg = NewForm<TRayonDepDlg>(Window());
   ASSERT_EQ(dlg->ComboBoxEx1->Items()->Count(), 2);
@@ -258,7 +258,7 @@ TEST_F(MatchingDialogsOutsideTest, PlaceOfWorkDialogNamesItsFieldsAndTheFocusedN
   EXPECT_FALSE(data->Active());
 }
 
-TEST_F(MatchingDialogsOutsideTest, PersonDialogFindsTheNearestFollowingSurnameAndLeavesAnUnknownSexUnchosen) {
+TEST_F(MatchingDialogsTest, PersonDialogFindsTheNearestFollowingSurnameAndLeavesAnUnknownSexUnchosen) {
   AddPerson("Борисов", "Иван");
   AddPerson("Гусев", "Олег");
   MainForm->ARefreshExecute(MainForm);
@@ -294,7 +294,7 @@ TEST_F(MatchingDialogsOutsideTest, PersonDialogFindsTheNearestFollowingSurnameAn
   delete dlg;
 }
 
-TEST_F(MatchingDialogsOutsideTest, ProgressWindowHasAFixedFrameWithoutIconsAndItsTwoCounters) {
+TEST_F(MatchingDialogsTest, ProgressWindowHasAFixedFrameWithoutIconsAndItsTwoCounters) {
   std::unique_ptr<TMessageForm> progress(NewForm<TMessageForm>(Window()));
   EXPECT_EQ(progress->BorderStyle(), bsSingle);
   EXPECT_TRUE(progress->BorderIcons().Empty());
