@@ -34,8 +34,10 @@ void TcxCustomGrid::SetFocusedView(TcxCustomGridView* Value) {
     if (wasFocused && !IsFocused() && CanFocus()) SetFocus();
   }
   if (focusedView_) {
-    focusedView_->FocusChanged(true);
-    if (focusedView_ && focusedView_->Level()) focusedView_->Level()->SetActive(true);
+    // Its tab comes up first: a view told it has the focus while its tab is down has no place on
+    // the grid for its site, and the keyboard would stay with the view whose tab it replaces.
+    if (focusedView_->Level()) focusedView_->Level()->SetActive(true);
+    if (focusedView_) focusedView_->FocusChanged(true);
   } else if (HoldsKeyboardFocus() && HandleAllocated() && CanFocusWithParentForm()) {
     SetFocus();
   }

@@ -129,10 +129,12 @@ void TcxGridViewInfo::CreateViewInfos() {
 
 void TcxGridViewInfo::DestroyViewInfos() { detailsSiteViewInfo_.reset(); }
 
-// The new site view info shows the same active view: taking its site off the grid in between would
-// destroy the site's window, and with it what the user has open from it (a filter drop-down).
+// When the new site view info shows the same active view, taking its site off the grid in between
+// would destroy the site's window, and with it what the user has open from it (a filter drop-down).
+// A view whose tab went down leaves: parked while it holds the focus, else off the grid.
 void TcxGridViewInfo::RecreateViewInfos() {
-  if (detailsSiteViewInfo_) detailsSiteViewInfo_->KeepSiteWhenFreed();
+  if (detailsSiteViewInfo_ && detailsSiteViewInfo_->GetActiveGridView() == Control()->ActiveView())
+    detailsSiteViewInfo_->KeepSiteWhenFreed();
   DestroyViewInfos();
   CreateViewInfos();
 }
