@@ -23,6 +23,8 @@ TRENVIK_MESSAGE_MAP(TcxCustomCheckBox) {
 }
 
 TcxCustomCheckBox::TcxCustomCheckBox(TComponent* AOwner) : TcxCustomEdit(AOwner) {
+  // A second press soon after the first is a press of its own: it toggles again.
+  SetControlStyle(ControlStyle() - TControlStyle{csDoubleClicks});
   CreateProperties();
   SetParentColor(!IsInplace());
   SetWidth(121);

@@ -9,6 +9,16 @@ TRENVIK_ENUM(TcxCheckBoxNullValueShowingStyle, nssUnchecked, nssInactive, nssGra
 
 class TcxCustomCheckBoxProperties;
 
+// The check box's style: restored to its defaults, the check box takes its parent's colour again.
+class TcxCheckBoxStyle : public TcxCustomEditStyle {
+  TRENVIK_CLASS(TcxCheckBoxStyle, TcxCustomEditStyle);
+
+ public:
+  TcxCheckBoxStyle(TPersistent* AOwner, bool ADirectAccessMode)
+      : TcxCustomEditStyle(AOwner, ADirectAccessMode) {}
+  void RestoreDefaults() override;
+};
+
 // The size of the check: a glyph cell, the themed check box part, or the system's check box.
 SIZE cxGetCheckSize(TcxCustomCheckBoxProperties* AProperties, bool ANativeStyle);
 // The cell of a glyph strip drawn for a state: 0..2 by state, 3 more while pressed, back to the
@@ -73,6 +83,7 @@ class TcxCustomCheckBoxProperties : public TcxCustomEditProperties {
 
   TClass GetContainerClass() override;
   TClass GetViewInfoClass() override;
+  TcxEditStyleClass GetStyleClass() override;
   std::unique_ptr<TcxCustomEditViewData> CreateViewData(TcxCustomEditStyle* AStyle, bool AIsInplace) override;
   TcxEditSupportedOperations GetSupportedOperations() override;
   bool CanCompareEditValue() override { return true; }

@@ -86,15 +86,16 @@ void TcxCustomCheckBoxViewInfo::Paint(TcxCanvas* ACanvas) {
   if (HasFocusRect) ACanvas->DrawFocusRect(FocusRect);
 }
 
-// The frame of the check's border style around the check, 2 pixels wide in all.
+// The frame of the check's border style around the check, 2 pixels wide in all: the background
+// outside, the border (drawn inside its rectangle) against the check.
 void TcxCustomCheckBoxViewInfo::PaintCheckFrame(TcxCanvas* ACanvas) {
   RECT outer = CheckRect;
   InflateRect(&outer, 2, 2);
   const int border = GetEditBorderWidth(CheckBorderStyle);
-  RECT inner = CheckRect;
-  InflateRect(&inner, 2 - border, 2 - border);
-  FillFrame(ACanvas, outer, inner, BackgroundColor);
-  DrawEditBorder(ACanvas, CheckBorderStyle, inner, BorderColor);
+  RECT bordered = CheckRect;
+  InflateRect(&bordered, border, border);
+  FillFrame(ACanvas, outer, bordered, BackgroundColor);
+  DrawEditBorder(ACanvas, CheckBorderStyle, bordered, BorderColor);
 }
 
 void TcxCustomCheckBoxViewInfo::PaintCheck(TcxCanvas* ACanvas) {

@@ -41,6 +41,10 @@ void TcxCustomCheckBoxViewData::Calculate(TcxCanvas* ACanvas, const RECT& ABound
   TcxCustomCheckBoxProperties* properties = CheckProperties();
   v->Alignment = IsInplace() ? taCenter : properties->Alignment()->Horz();
   v->CheckBorderStyle = cxEditDrawnBorder(Style()->BorderStyle(), v->HotTrackState);
+  // A single border nobody gave a colour is drawn as the system draws a check's edge.
+  if (Style()->BorderStyle() == ebsSingle && !Style()->AssignedValues().Contains(svBorderColor) &&
+      !Style()->FollowsController(svBorderColor))
+    v->BorderColor = clBtnShadow;
   v->Glyph = properties->HasGlyph() ? properties->Glyph() : nullptr;
   v->GlyphCount = properties->GlyphCount();
   v->NullStyle = properties->NullStyle();
