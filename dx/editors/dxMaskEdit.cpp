@@ -484,6 +484,14 @@ void TdxInplaceMaskEdit::EditKeyDown(WORD& Key, TShiftState Shift) {
   CheckCaret();
 }
 
+void TdxInplaceMaskEdit::KeyUp(WORD& Key, TShiftState Shift) {
+  const bool wordMove = (Key == VK_LEFT || Key == VK_RIGHT) && Shift.Contains(ssCtrl);
+  // The host hears the release first, and a handler of it may free the editor.
+  const TWeakComponent<TdxInplaceMaskEdit> self(this);
+  inherited::KeyUp(Key, Shift);
+  if (self && wordMove) CheckCaret();
+}
+
 void TdxInplaceMaskEdit::EditKeyPress(Char& Key) {
   if (!masked_ || Key == 3 || Key == 0x16 || Key == 0x18) {
     inherited::EditKeyPress(Key);

@@ -62,6 +62,9 @@ class TdxInplaceMaskEdit : public TdxInplaceTextEdit {
   bool WritesUnstatedValue() const override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void EditKeyDown(WORD& Key, TShiftState Shift) override;
+  // Ctrl+Left and Ctrl+Right leave the window's word move to it; once released, the caret is shown
+  // as its one-character selection again.
+  void KeyUp(WORD& Key, TShiftState Shift) override;
   void EditKeyPress(Char& Key) override;
   // While a masked edit runs its steps the change is held and told once they are done: a handler
   // that frees the editor then finds no step still running on it.
