@@ -254,7 +254,8 @@ void TdxBarButtonControl::DrawGlyphCell(const RECT& Cell, bool PressedLook, bool
   bool framed = Down || Selected;
   if (framed) InflateRect(&fill, -1, -1);
   FillRect(dc, &fill, brush);
-  if (!NoGlyph && HasGlyph()) DrawGlyph(Cell, Kind, flat ? 0 : (Down ? 1 : 0) + (PressedLook ? 1 : 0));
+  if (!NoGlyph && HasGlyph())
+    DrawGlyph(Cell, Kind, flat ? 0 : (Down ? 1 : 0) + (PressedLook ? 1 : 0), Selected, Down || PressedLook);
   if (!framed) return;
   RECT frame = Cell;
   if (flat)

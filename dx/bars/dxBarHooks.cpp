@@ -18,6 +18,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/Menus.h"
 #include "platform/rtl/ScopeExit.h"
+#include "platform/win/Help.h"
 #include "platform/win/Hooks.h"
 #include "platform/win/WindowReach.h"
 #include "platform/win/Windows.h"
@@ -184,6 +185,15 @@ void SetKeyHeld(WPARAM Key, bool Down) {
   SetKeyboardState(state);
 }
 
+// F1 asks for help even while the menus take the keys: the discarded key is translated as the
+// system would have (WM_KEYF1 to the focused window), and its WM_HELP reaching the owner form
+// answers for the menus' selection.
+void PassHelpKeyOn(WPARAM Key) {
+  if (Key != VK_F1 || KeyHeld(VK_MENU)) return;
+  HWND target = GetFocus() ? GetFocus() : GetActiveWindow();
+  if (target) PostMessage(target, WM_KEYF1, 0, 0);
+}
+
 // The decision for one key event: true discards it.
 bool HandleBarKey(WPARAM Key, LPARAM KeyData) {
   TBarHooks& hooks = BarHooks();
@@ -213,6 +223,7 @@ bool HandleBarKey(WPARAM Key, LPARAM KeyData) {
       // discarded is not down in the thread's state yet; a release read meanwhile (by a loop the key
       // started) has been swallowed and has cleared the flag already.
       if (ActiveBarControl()) hooks.swallowKeyUp = false;
+      if (!keyUp) PassHelpKeyOn(Key);
       return true;
     }
     if (Key == VK_ESCAPE && GetCapture() == active->Handle()) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "dx/bars/dxBarControl.h"
+#include "dx/bars/dxBarGlyphLook.h"
 #include "dx/bars/dxBarManager.h"
-#include "dx/bars/dxBarStretchedImage.h"
 #include "platform/forms/ImgList.h"
 #include "platform/rtl/ScopeExit.h"
 
@@ -49,7 +49,7 @@ int TdxBarItemControl::ListImageIndex() const {
   return images && index >= 0 && index < images->Count() ? index : -1;
 }
 
-void TdxBarItemControl::DrawGlyph(const RECT& Cell, int Kind, int Shift) {
+void TdxBarItemControl::DrawGlyph(const RECT& Cell, int Kind, int Shift, bool Hot, bool Pressed) {
   TCustomdxBarControl* parent = Parent();
   TBitmap* glyph = GetGlyph();
   TCustomImageList* images = BarManager()->Images();
@@ -66,14 +66,11 @@ void TdxBarItemControl::DrawGlyph(const RECT& Cell, int Kind, int Shift) {
   const int x = glyphCell.left + (glyphCell.right - glyphCell.left - width) / 2 + Shift;
   const int y = glyphCell.top + (glyphCell.bottom - glyphCell.top - height) / 2 + Shift;
   const RECT target{x, y, x + width, y + height};
-  if (fromList && scale != 1)
-    DrawStretchedListImage(images, parent->Canvas(), target, ListImageIndex(), IsEnabled());
-  else if (fromList)
-    images->Draw(parent->Canvas(), x, y, ListImageIndex(), IsEnabled());
-  else if (scale != 1)
-    parent->Canvas()->StretchDraw(target, glyph);
+  const TdxGlyphLook look{IsEnabled(), IsFlat(), Hot, Pressed};
+  if (fromList)
+    DrawBarListImage(parent->Canvas(), target, images, ListImageIndex(), look);
   else
-    parent->Canvas()->Draw(x, y, glyph);
+    DrawBarBitmapGlyph(parent->Canvas(), target, glyph, look);
 }
 
 bool TdxBarItemControl::IsSelected() const {

@@ -115,8 +115,9 @@ class TdxBarItemControl : public TObject {
 
  protected:
   // Draws what HasGlyph found, centred in the cell (a button long along the bar), moved Shift
-  // pixels right and down; toolbars with large icons show it twice as large.
-  void DrawGlyph(const RECT& Cell, int Kind, int Shift);
+  // pixels right and down; toolbars with large icons show it twice as large. It shows the control's
+  // state (dxBarGlyphLook.h): Hot (selected) and Pressed (held down, checked or open).
+  void DrawGlyph(const RECT& Cell, int Kind, int Shift, bool Hot = false, bool Pressed = false);
   // Asks the bar window to lay out again and repaint.
   void RebuildParent();
 

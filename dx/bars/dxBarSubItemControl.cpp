@@ -308,7 +308,7 @@ void TdxBarSubItemControl::PaintMenuRow(const RECT& R) {
     // The glyph stands in the square at the row's start, raised while the row is selected.
     RECT cell{R.left, R.top, R.left + (R.bottom - R.top), R.bottom};
     if (selected && !IsFlat()) FillRect(dc, &cell, parent->ItemBrush());
-    DrawGlyph(cell, kPaintMenu, 0);
+    DrawGlyph(cell, kPaintMenu, 0, selected);
     if (selected && !IsFlat()) DrawEdge(dc, &cell, BDR_RAISEDINNER, BF_RECT);
   }
   RECT text{R.left + (R.bottom - R.top) + (IsFlat() ? 10 : 3), R.top, R.right, R.bottom};
@@ -341,7 +341,7 @@ void TdxBarSubItemControl::PaintToolbar(const RECT& R, int Kind) {
   int arrowArea = mainMenu ? 0 : std::abs(parent->Canvas()->Font()->Height()) / 2 + parent->TextSize() / 2;
   const bool glyph = HasGlyph();
   const int glyphLength = Kind == kPaintRotated ? BarManager()->ButtonHeight() : BarManager()->ButtonWidth();
-  if (glyph) DrawGlyph(R, Kind, open && !flat ? 1 : 0);
+  if (glyph) DrawGlyph(R, Kind, open && !flat ? 1 : 0, selected, open);
   if (SubItem()->ShowCaption()) {
     RECT text = R;
     // The caption follows the glyph's cell, else its indent.

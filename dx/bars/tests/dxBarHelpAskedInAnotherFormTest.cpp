@@ -4,36 +4,11 @@
 
 #include <string>
 
-#include "dx/bars/dxBarServices.h"
-#include "dx/bars/tests/dxBarMainMenuTestSupport.h"
-#include "dx/bars/tests/dxBarUiTestSupport.h"
-#include "platform/win/Help.h"
+#include "dx/bars/tests/dxBarHelpTestSupport.h"
 
 namespace bar_help_other_form {
 
-class BarHelpOtherFormTest : public DxBarUiTest {
- protected:
-  void SetUp() override {
-    DxBarUiTest::SetUp();
-    savedHelpFile = Application->HelpFile();
-    Application->SetHelpFile(u"app.hlp");
-    HelpRequests().clear();
-    mainBar = MakeTopBar(u"Main", 0, true);
-    file = AddMenuEntry(mainBar, form, u"&File", {u"&New", u"&Open"});
-    mainBar->SetVisible(true);
-    Pump();
-  }
-  void TearDown() override {
-    while (ActiveBarControl()) Key(VK_ESCAPE);
-    Application->SetHelpFile(savedHelpFile);
-    HelpRequests().clear();
-    DxBarUiTest::TearDown();
-  }
-
-  String savedHelpFile;
-  TdxBar* mainBar = nullptr;
-  TdxBarSubItem* file = nullptr;
-};
+using BarHelpOtherFormTest = DxBarHelpTest;
 
 TEST_F(BarHelpOtherFormTest, TheOpenMenusEntryAnswersAndTheMenusClose) {
   file->SetHelpContext(55);

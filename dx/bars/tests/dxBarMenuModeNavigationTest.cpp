@@ -115,7 +115,7 @@ TEST_F(DxBarMenuModeNavigationTest, AcceleratorsSharedOnlyMoveAndUniqueOnesRun) 
   // A disabled item's accelerator and a key no caption has do nothing.
   Key('Q');
   Key('Z');
-  Key(VK_F1);
+  Key(VK_F2);  // a function key (F1 asks for help instead, which closes the menus)
   EXPECT_EQ(SelectedIndex(bar), 0);
   EXPECT_TRUE(bar->Control()->Active());
   EXPECT_TRUE(clicked.empty());
