@@ -233,11 +233,14 @@ void TcxDataStorage::SetStoredValuesOnly(bool AValue) {
 }
 
 void TcxDataStorage::ValueDefChanged(TcxValueDef* ADef, int AKind) {
-  if (destroying_ || structureChanged_) return;
-  ClearRecords(false);
-  structureChanged_ = true;
+  if (destroying_) return;
+  // The mirror follows every change of a kept text, also one made before the records were laid out
+  // again after an earlier change: internal records keep the same texts as ordinary ones.
   if (AKind == 1 && ADef->Owner() == valueDefs_)
     if (TcxValueDef* mirror = internalValueDefs_->FindByLink(ADef)) mirror->Assign(ADef);
+  if (structureChanged_) return;
+  ClearRecords(false);
+  structureChanged_ = true;
 }
 
 Byte*& TcxDataStorage::BufferRef(int AIndex) {

@@ -5,12 +5,14 @@
 #include "cx/data/cxDataUtils.h"
 #include "cx/data/cxVariants.h"
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/classes/StringList.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomFilterCriteriaItem)
@@ -322,7 +324,8 @@ int TcxFilterValueList::GetIndexByCriteriaItem(TcxFilterCriteriaItem* AItem) {
 // ---------------------------------------------------------------------------------------------
 // Criteria
 
-TcxFilterCriteria::TcxFilterCriteria() : root_(std::make_unique<TcxFilterCriteriaItemList>(nullptr, fgkAnd)) {
+TcxFilterCriteria::TcxFilterCriteria()
+    : root_(std::make_unique<TcxFilterCriteriaItemList>(nullptr, fgkAnd)), readValuesLimit_(cxMaxFilterValues) {
   root_->criteria_ = this;
 }
 
@@ -545,7 +548,7 @@ void TcxFilterCriteria::ReadData(TStream* AStream) {
       root_->SetBoolOperatorKind(static_cast<TcxFilterBoolOperatorKind>(kind));
       count = cxReadInteger(AStream);
     }
-    int valuesLeft = cxMaxFilterValues;
+    int valuesLeft = readValuesLimit_;
     ReadNodes(AStream, root_.get(), count, 0, valuesLeft);
   });
 }
@@ -583,6 +586,8 @@ void TcxFilterCriteria::AssignItems(TcxFilterCriteria* ASource) {
     TMemoryStream stream;
     ASource->WriteData(&stream);
     stream.SetPosition(0);
+    // The stream was just written from criteria in memory: whatever they hold is copied.
+    const TValueScope<int> unlimited(readValuesLimit_, std::numeric_limits<int>::max());
     ReadData(&stream);
     CopyDisplayValueMakers(ASource->Root(), Root());
   });

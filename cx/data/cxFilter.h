@@ -421,7 +421,7 @@ class TcxFilterCriteria : public TPersistent {
   // Groups nest at most kMaxReadDepth deep in a stream (EReadError past it): each level costs a
   // frame here and in every walk of the tree after.
   static constexpr int kMaxReadDepth = 100;
-  // AValuesLeft: what the stream may still add of cxMaxFilterValues.
+  // AValuesLeft: what the stream may still add of readValuesLimit_.
   void ReadNodes(TStream* AStream, TcxFilterCriteriaItemList* AParent, Integer ACount, int ADepth,
                  int& AValuesLeft);
   void BuildGroupText(TcxFilterCriteriaItemList* AList, bool ADisplayMode, String& AText);
@@ -435,6 +435,9 @@ class TcxFilterCriteria : public TPersistent {
   String dateTimeFormat_;
   // Bumped at every change, so that conditions know their prepared values are stale.
   unsigned generation_ = 1;
+  // The items and values ReadData lets a stream add: cxMaxFilterValues for a stored stream,
+  // unlimited while AssignItems copies criteria the program already holds.
+  int readValuesLimit_;
   // Cleared when the criteria go, so that a change round whose handler freed them (with the view or
   // the controller they belong to) ends.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
