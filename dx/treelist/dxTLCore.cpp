@@ -545,8 +545,15 @@ void TCustomdxTreeList::DoExit() {
 
 void TCustomdxTreeList::WMSize(TWMSize& Message) {
   inherited::Dispatch(Message);
-  HideEditor();
-  LayoutChanged();
+  const TWeakComponent<TCustomdxTreeList> self(this);
+  try {
+    HideEditor();
+  } catch (...) {
+    // The editor refused its entry and stays open; the rows still follow the new size.
+    if (self) LayoutChanged();
+    throw;
+  }
+  if (self) LayoutChanged();  // an OnEdited handler may have freed the list
 }
 
 void TCustomdxTreeList::WMSetFocus(TWMSetFocus& Message) {

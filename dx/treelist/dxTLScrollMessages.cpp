@@ -7,9 +7,18 @@
 
 namespace {
 
-// The scroll bar reports a 16-bit signed tracking position with the code.
-int ScrollTrackPos(const TMessage& Message) { return static_cast<short>(HIWORD(Message.WParam)); }
 WORD ScrollCode(const TMessage& Message) { return LOWORD(Message.WParam); }
+
+// The message carries only 16 bits of the thumb's position: a list of more rows (or pixels) than
+// that takes the whole position from the bar itself while the thumb is being dragged. A message
+// whose position is not the bar's (sent by a program) keeps its own, read as signed.
+int ScrollTrackPos(TCustomdxTreeList* TreeList, int Bar, const TMessage& Message) {
+  const WORD sent = HIWORD(Message.WParam);
+  SCROLLINFO info;
+  info.fMask = SIF_TRACKPOS;
+  if (TreeList->GetScrollInfo(Bar, info) && static_cast<WORD>(info.nTrackPos) == sent) return info.nTrackPos;
+  return static_cast<short>(sent);
+}
 
 }  // namespace
 
@@ -31,7 +40,8 @@ void TCustomdxTreeList::WMHScroll(TMessage& Message) {
     case SB_PAGERIGHT: SetLeftCoord(current + GetScrollableAreaWidth()); break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
-      SetLeftCoord(ThumbLeftCoord(ScrollTrackPos(Message), GetScrollableAreaWidth(), GetScrollableBandsWidth()));
+      SetLeftCoord(ThumbLeftCoord(ScrollTrackPos(this, SB_HORZ, Message), GetScrollableAreaWidth(),
+                                 GetScrollableBandsWidth()));
       break;
     case SB_LEFT: SetLeftCoord(0); break;
     case SB_RIGHT: SetLeftCoord(GetScrollableBandsWidth()); break;
@@ -50,7 +60,7 @@ void TCustomdxTreeList::WMVScroll(TMessage& Message) {
     case SB_PAGEDOWN: SetTopIndex(top + FullVisibleRowCount()); break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK: {
-      int pos = ScrollTrackPos(Message);
+      int pos = ScrollTrackPos(this, SB_VERT, Message);
       SetTopIndex(pos <= 0 ? 0 : std::min(pos, rows));
       break;
     }
