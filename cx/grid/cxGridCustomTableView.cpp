@@ -369,6 +369,13 @@ void TcxCustomGridTableView::GetChildren(const TGetChildProc& Proc, TComponent* 
 }
 
 void TcxCustomGridTableView::RefreshItems() {
+  inherited::RefreshItems();
+  BeginUpdate();
+  TScopeExit done([this] { EndUpdate(); });
+  for (TcxCustomGridTableItem* item : items_) item->RestoreDefaults();
+}
+
+void TcxCustomGridTableView::InitItemDataBindings() {
   for (TcxCustomGridTableItem* item : items_) item->DataBinding()->Init();
 }
 
@@ -391,7 +398,7 @@ void TcxCustomGridTableView::UpdateControl(TcxUpdateControlInfo* AInfo) {
   if (IsDestroying()) return;
   if (dynamic_cast<TcxDataChangedInfo*>(AInfo)) {
     if (HasHandlers()) Controller()->SetDragHighlightedRecord(nullptr);
-    RefreshItems();
+    InitItemDataBindings();
     DataChangedNotify();
     if (HasHandlers()) Controller()->EditingController()->ReloadEditorValue();
   } else if (dynamic_cast<TcxLayoutChangedInfo*>(AInfo)) {

@@ -406,6 +406,7 @@ class TcxCustomGridTableView : public TcxCustomGridView, public IcxFilterControl
   void DataChanged() override;
   // Records turn into master rows when the first detail level shows and back when the last hides.
   void DetailVisibilityChanged(TcxGridLevel* ALevel, int AOldCount, int ANewCount) override;
+  // Every item takes its default caption and width again.
   void RefreshItems() override;
   // After loading or assignment the first item that can take the focus has it.
   void RefreshSettings() override;
@@ -475,6 +476,8 @@ class TcxCustomGridTableView : public TcxCustomGridView, public IcxFilterControl
   }
 
  private:
+  // The view's data changed: every item's binding reads its data anew.
+  void InitItemDataBindings();
   void FocusedRecordChanged(const TcxFocusedRecordChangedInfo& AInfo);
   void LeaveDetailOfHiddenRecord();
   void SelectionChanged(const TcxSelectionChangedInfo& AInfo);
