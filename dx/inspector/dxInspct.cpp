@@ -42,6 +42,8 @@ TRENVIK_MESSAGE_MAP(TCustomdxInspector) {
 namespace {
 
 constexpr TColor kNavy = TColor(0x800000);
+// MinColumnWidth is never set below this.
+constexpr int kLeastColumnWidth = 20;
 
 // A canvas to measure text with the control's font: the control's own with a window, else one
 // over the screen's device context, released when measuring ends.
@@ -142,6 +144,8 @@ void TCustomdxInspector::CMCtl3DChanged(TMessage& Message) {
 
 void TCustomdxInspector::Loaded() {
   inherited::Loaded();
+  // The divider read was kept as stored: its bounds are only known now that every value is in.
+  SetDividerPos(dividerPos_);
   LayoutChanged();
 }
 
@@ -647,7 +651,8 @@ void TCustomdxInspector::SetBandWidth(int Value) {
 void TCustomdxInspector::SetDividerPos(int Value) {
   const int w = ColumnWidth();
   if (HandleAllocated() && w > 0) Value = std::min(Value, w - minColumnWidth_);
-  Value = std::max(Value, minColumnWidth_);
+  // A form file may give MinColumnWidth after the divider; Loaded applies the bounds then.
+  Value = std::max(Value, ComponentState().Contains(csLoading) ? kLeastColumnWidth : minColumnWidth_);
   if (dividerPos_ != Value) {
     dividerPos_ = Value;
     Invalidate();
@@ -666,7 +671,7 @@ void TCustomdxInspector::SetMinBandWidth(int Value) {
 }
 
 void TCustomdxInspector::SetMinColumnWidth(int Value) {
-  minColumnWidth_ = std::max(Value, 20);
+  minColumnWidth_ = std::max(Value, kLeastColumnWidth);
   SetDividerPos(dividerPos_);
 }
 
@@ -686,8 +691,11 @@ void TCustomdxInspector::SetComplexRowSeparator(const String& Value) {
 }
 
 void TCustomdxInspector::SetRowHeight(int Value) {
-  // A height from a form file is held to a window's extent: rows are summed down the bands.
-  rowHeight_ = std::max(RangedExtent(Value), minRowHeight_);
+  // A height from a form file is held to a window's extent: rows are summed down the bands. While
+  // the file is read the least height is not known yet (the font may come later): the layout after
+  // loading raises it.
+  rowHeight_ = RangedExtent(Value);
+  if (!ComponentState().Contains(csLoading)) rowHeight_ = std::max(rowHeight_, minRowHeight_);
   rowHeightAssigned_ = true;
   LayoutChanged();
 }
@@ -696,15 +704,22 @@ void TCustomdxInspector::SetPaintStyle(TdxInspectorPaintStyle Value) {
   if (paintStyle_ == Value) return;
   const bool wasFirst = IsFirstStyleGroup(paintStyle_), isFirst = IsFirstStyleGroup(Value);
   paintStyle_ = Value;
-  // Defaults the user left alone follow the style group; changed values stay.
+  // Defaults the user left alone follow the style group; changed values stay. A form file holds
+  // the grid and background colours as they were written (one the user chose may be the other
+  // group's default): only the text colour, which is not stored, follows the style read.
+  const bool colorsStored = ComponentState().Contains(csLoading);
   if (wasFirst && !isFirst) {
     if (valueTextColor_ == kNavy) valueTextColor_ = Font()->Color();
-    if (gridColor_ == clBtnShadow) gridColor_ = clBtnFace;
-    if (Color() == clBtnFace) SetColor(clWindow);
+    if (!colorsStored) {
+      if (gridColor_ == clBtnShadow) gridColor_ = clBtnFace;
+      if (Color() == clBtnFace) SetColor(clWindow);
+    }
   } else if (!wasFirst && isFirst) {
     if (valueTextColor_ == Font()->Color()) valueTextColor_ = kNavy;
-    if (gridColor_ == clBtnFace) gridColor_ = clBtnShadow;
-    if (Color() == clWindow) SetColor(clBtnFace);
+    if (!colorsStored) {
+      if (gridColor_ == clBtnFace) gridColor_ = clBtnShadow;
+      if (Color() == clWindow) SetColor(clBtnFace);
+    }
   }
   LayoutChanged();
 }
