@@ -278,7 +278,9 @@ bool TcxCustomComboBox::HandleLookupKeyPress(Char& Key) {
   }
   const Variant oldKey = CurrentLookupKey();
   String found = search, tail;
-  bool located = !search.empty() && ILookupData()->LocateByText(found, tail, false);
+  // An empty prefix (Backspace over the first letter) is searched too: it takes the first item
+  // again, and a filtered list shows all its rows once more.
+  bool located = ILookupData()->LocateByText(found, tail, false);
   if (!located && mode == temPickItem && !properties->FixedListIncrementalSearch() && Key >= 32) {
     found = typed;
     located = ILookupData()->LocateByText(found, tail, false);

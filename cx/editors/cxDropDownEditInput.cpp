@@ -62,8 +62,9 @@ void TcxCustomDropDownEdit::MouseDown(TMouseButton Button, TShiftState Shift, in
   inherited::MouseDown(Button, Shift, X, Y);
   if (!self || Button != mbLeft || !ActiveProperties()->DropDownOnClick()) return;
   if (ClosedByThisClick() || HasPopupWindow()) return;
-  const RECT client = ClientRect();
-  if (X >= client.left && X < client.right && Y >= client.top && Y < client.bottom) DropDown();
+  // Only the text area: a press on a button is the button's own (the drop-down button toggles).
+  const RECT text = EditViewInfo()->ClientRect;
+  if (X >= text.left && X < text.right && Y >= text.top && Y < text.bottom) DropDown();
 }
 
 void TcxCustomDropDownEdit::DoButtonDown(int AButtonIndex) {

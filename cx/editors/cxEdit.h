@@ -297,6 +297,13 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   // press, knowing it came through the inner control, leaves the focus where that put it.
   void InnerControlMouseDown(TControl* AInner, TMouseButton Button, TShiftState Shift, int X, int Y);
   void InnerControlMouseUp(TControl* AInner, TMouseButton Button, TShiftState Shift, int X, int Y);
+  // A press on the inner control of an edit dragged automatically starts the edit's drag instead
+  // of reaching the inner control; true when it did.
+  bool InnerControlPressStartsDrag() {
+    if (DragMode() != dmAutomatic || ComponentState().Contains(csDesigning) || Dragging()) return false;
+    BeginAutoDrag();
+    return true;
+  }
   // A click and a double click on the inner control are the edit's (a click only while the edit
   // takes click events: a combo box's clicks are its item changes).
   void InnerControlClick() {

@@ -82,6 +82,8 @@ class TcxInnerEditControl : public TEditBase, public IcxCustomInnerEdit {
   // selection as they were: Insert, Left at the start of the text) goes on to the container of an
   // in-place edit.
   void WndProc(TMessage& Message) override {
+    if ((Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_LBUTTONDBLCLK) && owner_->InnerControlPressStartsDrag())
+      return;
     if (Message.Msg != WM_KEYDOWN || !owner_->OnInplaceKeyDown) {
       DispatchToControl(Message);
       return;

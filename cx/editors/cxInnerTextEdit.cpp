@@ -4,6 +4,9 @@ TRENVIK_IMPLEMENT_CLASS(TcxCustomInnerTextEdit)
 
 TcxCustomInnerTextEdit::TcxCustomInnerTextEdit(TcxCustomTextEdit* AOwner)
     : inherited(AOwner) {
+  // The editor is the tab stop; its inner edit is reached through it (a tab-stop-less editor is
+  // skipped by Tab).
+  SetTabStop(false);
   SetBorderStyle(bsNone);
   SetAutoSize(false);
   SetParentFont(true);
