@@ -337,6 +337,19 @@ int TdxDBTreeListColumn::GetDefaultWidth() {
   return width;
 }
 
+void TdxDBTreeListColumn::SetIndex(int Value) {
+  TCustomdxDBTreeListControl* control = GetControl();
+  TField* field = GetBoundField();
+  if (control && field && control->GetDefaultFields() && control->GetDataLink()->Active()) {
+    TdxDBTreeListControlDataLink* link = control->GetDataLink();
+    // The field of the map entry at Value gives the place; past the mapped fields, the last one's.
+    TField* target = link->GetMappedField(Value);
+    if (!target) target = link->GetMappedField(link->FieldMapCount() - 1);
+    if (target && target != field) field->SetIndex(target->Index());
+  }
+  inherited::SetIndex(Value);
+}
+
 void TdxDBTreeListColumn::RestoreDefaults() {
   TdxTreeListColumn::RestoreDefaults();
   disableGrouping_ = false;

@@ -115,6 +115,9 @@ class TdxDBTreeListColumn : public TdxTreeListColumn {
   bool GetDefaultReadOnly() override;
   int GetDefaultWidth() override;
   void RestoreDefaults() override;
+  // With the control's automatic column set the field moves with its column, so that the columns,
+  // which follow the fields' order, keep the place the column was given.
+  void SetIndex(int Value) override;
 
   // --- Grouping and summaries (the grid's) ---
   int GroupIndex() const { return groupIndex_; }

@@ -713,6 +713,10 @@ bool TCustomdxDBTreeListControl::IsEmptyReadOnlyDataSet() {
          ds->State() == dsBrowse;
 }
 
+bool TCustomdxDBTreeListControl::IsReadOnly() {
+  return TCustomdxTreeListControl::IsReadOnly() || IsEmptyReadOnlyDataSet() || IsKeyFieldMissing();
+}
+
 // --- Editing ---
 
 bool TCustomdxDBTreeListControl::CanEditModify() {
@@ -824,6 +828,17 @@ bool TCustomdxDBTreeListControl::FocusNode(TdxTreeListNode* Node) {
 
 bool TCustomdxDBTreeListControl::IsNewRecordUntouched() {
   return !GetDataSet()->Modified() && !GetDataLink()->Modified();
+}
+
+void TCustomdxDBTreeListControl::DoStartDrag(TDragObject*& DragObject) {
+  TDataSet* ds = GetDataSet();
+  if (ds && (ds->State() == dsEdit || ds->State() == dsInsert || ds->State() == dsSetKey)) {
+    // Posting runs the dataset's handlers, which may free the control.
+    const TWeakComponent<TCustomdxDBTreeListControl> self(this);
+    ds->Post();
+    if (!self) return;
+  }
+  TCustomdxTreeListControl::DoStartDrag(DragObject);
 }
 
 void TCustomdxDBTreeListControl::DoExit() {

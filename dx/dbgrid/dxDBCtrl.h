@@ -276,7 +276,20 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   int GetIndicatorKind(TdxTreeListNode* Node, bool Selected) override;
   // The new-item row holds a record only while the focused node's record is being inserted.
   bool IsNewItemRowEditing() override;
+  // Editing in the new-item row starts a new record: the dataset inserts (dxDBCtrlNewItemRow.cpp),
+  // so the typed values never land in the record that was current.
+  void BeginNewItemRowEditing(bool& Allow) override;
+  void ActivateNewItemRow() override;
+  // The new-item row shows the record being inserted, and nothing else.
+  String GetNewItemRowText(int Column) override;
+  // The framework's dataset actions (first, next, post...) that the control does not take itself
+  // act on its dataset (dxDBCtrlActions.cpp).
+  bool ExecuteAction(TBasicAction* Action) override;
+  bool UpdateAction(TBasicAction* Action) override;
   bool IsEmptyReadOnlyDataSet();
+  // Read-only, its new editors too, also while the dataset is empty and takes no new records, or a
+  // field that ties nodes to records is missing.
+  bool IsReadOnly() override;
   // Repaints Node's row when it is on screen.
   void InvalidateNode(TdxTreeListNode* Node);
 
@@ -379,6 +392,9 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   // Leaving the control: a new record nobody touched is cancelled (IsCancelOnExit), otherwise an
   // edited cell's value is written into the record.
   void DoExit() override;
+  // A record being edited or inserted is posted before a drag starts, so that whoever the drag
+  // reaches (a drop handler reading the records) sees it stored.
+  void DoStartDrag(TDragObject*& DragObject) override;
   // The hot-tracked cell's column chooses the cursor before OnHotTrackNode has its say.
   void DoHotTrackNode(const TdxTreeListHotTrackInfo& Info, TCursor& Cursor) override;
   void DoDeletion(TdxTreeListNode* Node, TdxTreeListNode* Prior, bool Refocus, bool IsLast,

@@ -622,6 +622,9 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   int recordCount_ = 0;
   String summarySeparator_ = u", ";
   TdxDBGridNode* changingNode_ = nullptr;
+  // Whether a field of the record being inserted changed since the grid put the group values in.
+  bool newRecordTouched_ = false;
+  bool prefillingGroupValues_ = false;
   // The registry's "Filter" value of the stored layout (dxDBGridFilterLayout.cpp).
   void LoadFilterLayout(TdxRegIniWrapper* Wrapper, const String& Path);
   void SaveFilterLayout(TdxRegIniWrapper* Wrapper, const String& Path);

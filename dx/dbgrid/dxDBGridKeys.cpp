@@ -30,8 +30,11 @@ bool TCustomdxDBGrid::ConfirmDelete() {
   return MessageBox(Handle(), text, u"Confirm", MB_ICONQUESTION | MB_OKCANCEL) != IDCANCEL;
 }
 
+// A value written from a closed editor leaves the link unmodified but the record changed: that
+// counts too, or the keys would cancel a record the user filled in. The group values the grid
+// itself put in do not.
 bool TCustomdxDBGrid::IsUntouchedInsert() {
-  return GetDataSet()->State() == dsInsert && !dataLink_->Modified();
+  return GetDataSet()->State() == dsInsert && !newRecordTouched_ && !dataLink_->Modified();
 }
 
 void TCustomdxDBGrid::DeleteByKey() {

@@ -341,6 +341,9 @@ void TCustomdxDBGrid::DoDataChanged() {
   if (SelectionLockCount() == 0 && OnChangeNodeEx && !ReportNodeChange()) return;
   TDataSet* ds = GetDataSet();
   if (ds && ds->State() != dsInsert) changingNode_ = nullptr;
+  // A record the grid has not taken up yet is a new one: what its OnNewRecord handler put in is
+  // none of the user's doing.
+  if (!changingNode_) newRecordTouched_ = false;
   if (locatingByKey_) {
     locatingByKey_ = false;
     return;
@@ -417,6 +420,7 @@ void TCustomdxDBGrid::InsertRecordNode() {
 
 void TCustomdxDBGrid::PrefillGroupValues(TdxDBGridNode* Node) {
   // A record inserted inside a group belongs to it before anything is typed.
+  TValueScope<bool> prefilling(prefillingGroupValues_, true);
   for (TdxTreeListNode* p = Node->Parent(); p; p = p->Parent()) {
     TdxDBTreeListColumn* column = GetGroupColumn(p->GetLevel());
     TField* field = column ? column->GetBoundField() : nullptr;
@@ -434,6 +438,7 @@ void TCustomdxDBGrid::PrefillGroupValues(TdxDBGridNode* Node) {
 
 void TCustomdxDBGrid::DoRecordChanged(TField* Field) {
   TDataSet* ds = GetDataSet();
+  if (ds && ds->State() == dsInsert && !prefillingGroupValues_) newRecordTouched_ = true;
   if (!ds || (ds->State() == dsInsert && !changingNode_) || ds->State() == dsSetKey) return;
   TdxTreeListNode* node = FocusedNode();
   // A record the filter hides has no row: the focused row is another record's, whose values must
