@@ -118,6 +118,9 @@ TcxControl::TcxControl(TComponent* AOwner) : TCustomControl(AOwner) {
 
 TcxControl::~TcxControl() {
   cxSettingsController()->RemoveControl(this);
+  // Children that outlive the control (owned by the form, made after it) let go of it.
+  for (TcxControlChildComponent* child : attachedChildren_) child->control_ = nullptr;
+  attachedChildren_.clear();
   delete sizeGrip_;
   delete vScrollBar_;
   delete hScrollBar_;

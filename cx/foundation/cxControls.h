@@ -153,13 +153,16 @@ class TcxControlChildComponent : public TcxComponent {
 
   TcxControl* Control() const { return control_; }
   virtual bool IsDestroying() const { return ComponentState().Contains(csDestroying); }
-  virtual void SetControl(TcxControl* Value) { control_ = Value; }
+  // Attaches to (or, with nullptr, detaches from) a control; a control freed first lets go of
+  // its children, so a child that outlives its control never calls back into it.
+  virtual void SetControl(TcxControl* Value);
 
   TComponent* GetParentComponent() const override;
   bool HasParent() const override { return control_ != nullptr; }
   void SetParentComponent(TComponent* Value) override;
 
  private:
+  friend class TcxControl;
   TcxControl* control_ = nullptr;
 };
 
@@ -293,6 +296,7 @@ class TcxControl : public TCustomControl, public TDockDragEvents {
  private:
   struct MessageRecord;
   friend class TcxControlScrollBar;
+  friend class TcxControlChildComponent;
 
   void WMEraseBkgnd(TMessage& Message);
   void WMGetDlgCode(TMessage& Message);
@@ -343,6 +347,8 @@ class TcxControl : public TCustomControl, public TDockDragEvents {
   TcxSizeGrip* sizeGrip_ = nullptr;
   bool updatingScrollBars_ = false;
   TcxControlScrollBar* vScrollBar_ = nullptr;
+  // The child components attached now (not owned).
+  std::vector<TcxControlChildComponent*> attachedChildren_;
 };
 
 // --- Drag detection ---

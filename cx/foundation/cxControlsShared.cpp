@@ -67,6 +67,15 @@ TcxControlChildComponent::TcxControlChildComponent(TcxControl* AControl, bool AA
 
 TcxControlChildComponent::~TcxControlChildComponent() {
   if (control_) control_->RemoveChildComponent(this);
+  // An override of RemoveChildComponent may have kept the link.
+  if (control_) std::erase(control_->attachedChildren_, this);
+}
+
+void TcxControlChildComponent::SetControl(TcxControl* Value) {
+  if (Value == control_) return;
+  if (control_) std::erase(control_->attachedChildren_, this);
+  control_ = Value;
+  if (Value) Value->attachedChildren_.push_back(this);
 }
 
 TComponent* TcxControlChildComponent::GetParentComponent() const { return control_; }
