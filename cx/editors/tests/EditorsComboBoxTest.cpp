@@ -10,7 +10,7 @@
 
 namespace editors_outside_combo_box_test {
 
-class OutsideComboBox : public CxControlsTest {
+class EditorsComboBox : public CxControlsTest {
  protected:
   TcxComboBox* ShownCombo(int ACount) {
     form_ = MakeForm();
@@ -21,13 +21,13 @@ class OutsideComboBox : public CxControlsTest {
     Pump();
     return combo;
   }
-  static bool OutsidePopupShown(TcxComboBox* c) {
+  static bool IsPopupShownNow(TcxComboBox* c) {
     return c->PopupWindow() && c->PopupWindow()->HandleAllocated() && IsWindowVisible(c->PopupWindow()->Handle());
   }
   TForm* form_ = nullptr;
 };
 
-TEST_F(OutsideComboBox, CompletionCutBackToAFreeTextIsAnnouncedOnEnter) {
+TEST_F(EditorsComboBox, CompletionCutBackToAFreeTextIsAnnouncedOnEnter) {
   auto* combo = ShownCombo(3);
   std::vector<String> announced;
   combo->ActiveProperties()->OnNewLookupDisplayText = [&](TObject*, const String& AText) {

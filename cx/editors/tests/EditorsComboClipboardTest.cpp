@@ -10,11 +10,11 @@
 
 namespace editors_outside_combo_clipboard_test {
 
-constexpr UINT kOutsideClipCtrl = 2, kOutsideClipShift = 1;
+constexpr UINT kPasteWithCtrl = 2, kPasteWithShift = 1;
 
-class OutsideComboClipboard : public CxControlsTest {};
+class EditorsComboClipboard : public CxControlsTest {};
 
-TEST_F(OutsideComboClipboard, ClipboardKeysKeepTheTextAnItemWhereItMustBeOne) {
+TEST_F(EditorsComboClipboard, ClipboardKeysKeepTheTextAnItemWhereItMustBeOne) {
   struct {
     const char* name;
     TcxEditDropDownListStyle style;
@@ -25,10 +25,10 @@ TEST_F(OutsideComboClipboard, ClipboardKeysKeepTheTextAnItemWhereItMustBeOne) {
     const char16_t* clipboardAfter;
     int itemIndex;  // -2: not checked
   } cases[] = {
-      {"match: paste an item", lsEditFixedList, 'V', kOutsideClipCtrl, true, u"item 2", u"item 2", u"item 2", 2},
-      {"match: paste no item", lsEditFixedList, 'V', kOutsideClipCtrl, true, u"zzz", u"item 0", u"zzz", 0},
-      {"match: Shift+Ins an item", lsEditFixedList, VK_INSERT, kOutsideClipShift, true, u"item 1", u"item 1", u"item 1", 1},
-      {"free: paste any text", lsEditList, 'V', kOutsideClipCtrl, true, u"zzz", u"zzz", u"zzz", -2},
+      {"match: paste an item", lsEditFixedList, 'V', kPasteWithCtrl, true, u"item 2", u"item 2", u"item 2", 2},
+      {"match: paste no item", lsEditFixedList, 'V', kPasteWithCtrl, true, u"zzz", u"item 0", u"zzz", 0},
+      {"match: Shift+Ins an item", lsEditFixedList, VK_INSERT, kPasteWithShift, true, u"item 1", u"item 1", u"item 1", 1},
+      {"free: paste any text", lsEditList, 'V', kPasteWithCtrl, true, u"zzz", u"zzz", u"zzz", -2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -56,7 +56,7 @@ TEST_F(OutsideComboClipboard, ClipboardKeysKeepTheTextAnItemWhereItMustBeOne) {
   }
 }
 
-TEST_F(OutsideComboClipboard, ProgramsCopyFromAFixedListTakesTheWholeText) {
+TEST_F(EditorsComboClipboard, ProgramsCopyFromAFixedListTakesTheWholeText) {
   TForm* form = MakeForm();
   auto* combo = Add<TcxComboBox>(form, 10, 10, 150, 24);
   combo->ActiveProperties()->SetDropDownListStyle(lsFixedList);

@@ -7,7 +7,7 @@
 
 namespace editors_outside_lookup_data_test {
 
-class OutsideLookupData : public CxControlsTest {
+class EditorsLookupData : public CxControlsTest {
  protected:
   TcxTextEdit* MakeEdit(int ACount) {
     form_ = MakeForm();
@@ -18,7 +18,7 @@ class OutsideLookupData : public CxControlsTest {
   TForm* form_ = nullptr;
 };
 
-TEST_F(OutsideLookupData, NavigateWithoutItemsChangesNothing) {
+TEST_F(EditorsLookupData, NavigateWithoutItemsChangesNothing) {
   auto* edit = MakeEdit(0);
   int reports = 0;
   edit->ILookupData()->SetOnItemSelected([&](TObject*) { ++reports; });
@@ -27,7 +27,7 @@ TEST_F(OutsideLookupData, NavigateWithoutItemsChangesNothing) {
   EXPECT_EQ(reports, 0);
 }
 
-TEST_F(OutsideLookupData, LocatedPrefixTakesTheItemsOwnLettersAndItsTail) {
+TEST_F(EditorsLookupData, LocatedPrefixTakesTheItemsOwnLettersAndItsTail) {
   auto* edit = MakeEdit(0);
   auto* items = edit->ActiveProperties()->LookupItems();
   items->Add(u"a");
@@ -66,7 +66,7 @@ TEST_F(OutsideLookupData, LocatedPrefixTakesTheItemsOwnLettersAndItsTail) {
   }
 }
 
-TEST_F(OutsideLookupData, FailedSearchInFreeTextDropsTheCurrentItem) {
+TEST_F(EditorsLookupData, FailedSearchInFreeTextDropsTheCurrentItem) {
   auto* edit = MakeEdit(3);
   auto* data = edit->LookupData();
   data->SetCurrentKey(1);

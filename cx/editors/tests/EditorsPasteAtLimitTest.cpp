@@ -9,9 +9,9 @@
 
 namespace editors_outside_paste_at_limit_test {
 
-class OutsidePasteAtLimit : public CxControlsTest {};
+class EditorsPasteAtLimit : public CxControlsTest {};
 
-TEST_F(OutsidePasteAtLimit, LimitInsideAnEmojiLeavesItOut) {
+TEST_F(EditorsPasteAtLimit, LimitInsideAnEmojiLeavesItOut) {
   TForm* form = MakeForm();
   auto* edit = Add<TcxTextEdit>(form, 10, 10, 200, 24);
   edit->ActiveProperties()->SetMaxLength(5);

@@ -6,12 +6,12 @@
 
 namespace editors_outside_popup_edit_control_test {
 
-class OutsidePopupEditControl : public CxPopupEditTest {
+class EditorsPopupEditControl : public CxPopupEditTest {
  protected:
   bool PopupShownNow() { return Popup() && Popup()->HandleAllocated() && IsWindowVisible(Popup()->Handle()); }
 };
 
-TEST_F(OutsidePopupEditControl, SettingChangedWhileOpenStillPutsTheControlBack) {
+TEST_F(EditorsPopupEditControl, SettingChangedWhileOpenStillPutsTheControlBack) {
   const RECT bounds = panel->BoundsRect();
   bool shown = false;
   OpenAndRun({{20, [&] { shown = PopupShownNow(); }},
@@ -29,7 +29,7 @@ TEST_F(OutsidePopupEditControl, SettingChangedWhileOpenStillPutsTheControlBack) 
   EXPECT_FALSE(panel->Visible());
 }
 
-TEST_F(OutsidePopupEditControl, ControlFreedWhileOpenIsForgotten) {
+TEST_F(EditorsPopupEditControl, ControlFreedWhileOpenIsForgotten) {
   bool shown = false;
   OpenAndRun({{20, [&] { shown = PopupShownNow(); }},
               {30, [&] {

@@ -12,7 +12,7 @@
 
 namespace editors_outside_popup_sizes_stored_test {
 
-class OutsidePopupSizesStored : public CxControlsTest {
+class EditorsPopupSizesStored : public CxControlsTest {
  protected:
   static void SmallSizes(TcxCustomDropDownEditProperties* p) {
     p->SetPopupMinHeight(20);
@@ -28,7 +28,7 @@ class OutsidePopupSizesStored : public CxControlsTest {
   }
 };
 
-TEST_F(OutsidePopupSizesStored, CopyKeepsSizesBelowTheTargetsOldMinimums) {
+TEST_F(EditorsPopupSizesStored, CopyKeepsSizesBelowTheTargetsOldMinimums) {
   TcxPopupEditProperties source(nullptr), target(nullptr);
   SmallSizes(&source);
   ExpectSmallSizes(&source);
@@ -44,7 +44,7 @@ TEST_F(OutsidePopupSizesStored, CopyKeepsSizesBelowTheTargetsOldMinimums) {
   ExpectSmallSizes(&bigTarget);
 }
 
-TEST_F(OutsidePopupSizesStored, FormFileKeepsSizesBelowTheDefaultMinimumsInEachOrder) {
+TEST_F(EditorsPopupSizesStored, FormFileKeepsSizesBelowTheDefaultMinimumsInEachOrder) {
   auto form = std::make_unique<TForm>(nullptr);
   auto* edit = new TcxPopupEdit(form.get());
   edit->SetName(u"Popup");

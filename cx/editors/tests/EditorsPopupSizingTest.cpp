@@ -10,7 +10,7 @@
 
 namespace editors_outside_popup_sizing_test {
 
-class OutsidePopupSizing : public CxControlsTest {
+class EditorsPopupSizing : public CxControlsTest {
  protected:
   // A sizeable combo box whose form stands at the foot of the screen.
   TcxComboBox* LowCombo() {
@@ -31,7 +31,7 @@ class OutsidePopupSizing : public CxControlsTest {
   TForm* form_ = nullptr;
 };
 
-TEST_F(OutsidePopupSizing, NarrowedPopupKeepsRoomForTheSystemPanel) {
+TEST_F(EditorsPopupSizing, NarrowedPopupKeepsRoomForTheSystemPanel) {
   auto* combo = LowCombo();
   auto* popup = combo->PopupWindow();
   ASSERT_TRUE(IsWindowVisible(popup->Handle()));
@@ -49,7 +49,7 @@ TEST_F(OutsidePopupSizing, NarrowedPopupKeepsRoomForTheSystemPanel) {
   Key(VK_ESCAPE);
 }
 
-TEST_F(OutsidePopupSizing, PopupPushedLeftByTheScreenEdgeSizesFromTheLeftAndKeepsOverlapping) {
+TEST_F(EditorsPopupSizing, PopupPushedLeftByTheScreenEdgeSizesFromTheLeftAndKeepsOverlapping) {
   form_ = MakeForm(800, 100, 220, 160);
   auto* combo = Add<TcxComboBox>(form_, 40, 20, 150, 24);
   for (int i = 0; i < 30; ++i) combo->ActiveProperties()->Items()->Add(u"row " + IntToStr(i));

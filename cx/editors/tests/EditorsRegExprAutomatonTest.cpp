@@ -12,7 +12,7 @@
 namespace editors_outside_regexpr_automaton_test {
 
 // Feeds AText; the number of characters accepted before the first refusal.
-int OutsideFeed(TcxRegExpr& r, const std::u16string& AText) {
+int AcceptedLength(TcxRegExpr& r, const std::u16string& AText) {
   int n = 0;
   for (char16_t ch : AText) {
     Char c = ch;
@@ -22,7 +22,7 @@ int OutsideFeed(TcxRegExpr& r, const std::u16string& AText) {
   return n;
 }
 
-TEST(OutsideRegExprAutomaton, WholeTextsAcceptedAndFinal) {
+TEST(EditorsRegExprAutomaton, WholeTextsAcceptedAndFinal) {
   struct {
     const char16_t* pattern;
     const char16_t* text;
@@ -53,19 +53,19 @@ TEST(OutsideRegExprAutomaton, WholeTextsAcceptedAndFinal) {
     TcxRegExpr r;
     r.Compile(String(c.pattern));
     const std::u16string text = c.text;
-    EXPECT_EQ(OutsideFeed(r, text) == static_cast<int>(text.size()), c.accepted);
+    EXPECT_EQ(AcceptedLength(r, text) == static_cast<int>(text.size()), c.accepted);
     EXPECT_EQ(r.IsFinal(), c.final);
   }
 }
 
-TEST(OutsideRegExprAutomaton, CommonLetterOfTwoAlternativesIsForced) {
+TEST(EditorsRegExprAutomaton, CommonLetterOfTwoAlternativesIsForced) {
   TcxRegExpr r;
   r.Compile(String(u"[ax](bc|bd)"));
   std::u16string inserted;
   r.OnAutoInsert = [&](Char c) { inserted.push_back(c); };
   r.SetUpdateOn(true);
   EXPECT_TRUE(inserted.empty());
-  EXPECT_EQ(OutsideFeed(r, u"a"), 1);
+  EXPECT_EQ(AcceptedLength(r, u"a"), 1);
   EXPECT_EQ(inserted, u"b");
   Char c = u'd';
   EXPECT_TRUE(r.Next(c));
@@ -78,7 +78,7 @@ namespace editors_outside_regexpr_automaton_test {
 
 // A literal '/' beside the date separator is one forced character (and the 'b' after it with it)
 // only when the locale's separator is '/' as well.
-TEST(OutsideRegExprAutomaton, LiteralSlashAndDateSeparatorForceOnlyWhenTheyAgree) {
+TEST(EditorsRegExprAutomaton, LiteralSlashAndDateSeparatorForceOnlyWhenTheyAgree) {
   for (auto [locale, forced] : {std::pair{"en-US", true}, std::pair{"ru-RU", false}}) {
     SCOPED_TRACE(locale);
     LocaleScope scope(locale);
@@ -88,7 +88,7 @@ TEST(OutsideRegExprAutomaton, LiteralSlashAndDateSeparatorForceOnlyWhenTheyAgree
     r.OnAutoInsert = [&](Char c) { inserted.push_back(c); };
     r.SetUpdateOn(true);
     inserted.clear();
-    EXPECT_EQ(OutsideFeed(r, u"xa"), 0);
+    EXPECT_EQ(AcceptedLength(r, u"xa"), 0);
     r.Reset();
     inserted.clear();
     Char c = u'a';

@@ -11,7 +11,7 @@ namespace editors_outside_regexpr_mask_typing_test {
 
 using shown_mask_edit::ShownMaskEdit;
 
-class OutsideRegExprMaskTyping : public ShownMaskEdit {
+class EditorsRegExprMaskTyping : public ShownMaskEdit {
  protected:
   void Use(TcxEditMaskKind AKind, const char16_t* AMask) {
     Props()->SetBeepOnError(true);
@@ -22,7 +22,7 @@ class OutsideRegExprMaskTyping : public ShownMaskEdit {
   int Beeps() const { return MessageBeepCount(); }
 };
 
-TEST_F(OutsideRegExprMaskTyping, WholeTextReplacedBehindTheForcedStart) {
+TEST_F(EditorsRegExprMaskTyping, WholeTextReplacedBehindTheForcedStart) {
   Use(emkRegExprEx, u"\\(\\d\\d\\d\\)");
   Press(VK_END);
   Type("123");
@@ -34,7 +34,7 @@ TEST_F(OutsideRegExprMaskTyping, WholeTextReplacedBehindTheForcedStart) {
   EXPECT_EQ(Text(), "(456)");
 }
 
-TEST_F(OutsideRegExprMaskTyping, ForcedDateSeparatorOfTheLocaleComesAndGoesWithItsDigit) {
+TEST_F(EditorsRegExprMaskTyping, ForcedDateSeparatorOfTheLocaleComesAndGoesWithItsDigit) {
   for (const char* locale : {"en-US", "ru-RU"}) {
     SCOPED_TRACE(locale);
     LocaleScope scope(locale);

@@ -8,7 +8,7 @@
 
 namespace editors_outside_spin_steps_test {
 
-class OutsideSpinSteps : public CxControlsTest {
+class EditorsSpinSteps : public CxControlsTest {
  protected:
   TcxSpinEdit* ShownSpin() {
     form_ = MakeForm();
@@ -21,7 +21,7 @@ class OutsideSpinSteps : public CxControlsTest {
   TForm* form_ = nullptr;
 };
 
-TEST_F(OutsideSpinSteps, StepFromAnEmptyOrUnreadableTextStartsAtTheMinimum) {
+TEST_F(EditorsSpinSteps, StepFromAnEmptyOrUnreadableTextStartsAtTheMinimum) {
   for (const char16_t* typed : {u"", u"-"}) {
     SCOPED_TRACE(StringToUtf8(String(typed)));
     auto* edit = ShownSpin();
@@ -39,7 +39,7 @@ TEST_F(OutsideSpinSteps, StepFromAnEmptyOrUnreadableTextStartsAtTheMinimum) {
   }
 }
 
-TEST_F(OutsideSpinSteps, IntegerBoundsBeyondTheTypeGiveNoWrappedValue) {
+TEST_F(EditorsSpinSteps, IntegerBoundsBeyondTheTypeGiveNoWrappedValue) {
   auto* edit = ShownSpin();
   auto* p = edit->ActiveProperties();
   p->SetMinValue(-1e12);

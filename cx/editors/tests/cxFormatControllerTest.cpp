@@ -33,7 +33,7 @@ class Listening {
  private:
   IcxFormatControllerListener* l_;
 };
-TEST(cxFormatControllerFromOutside, SettingsChangeToldOnceWithTheNewFormatsInPlace) {
+TEST(cxFormatControllerSeenByCallers, SettingsChangeToldOnceWithTheNewFormatsInPlace) {
   LocaleScope restore("ru-RU");
   // A listener of the platform's that registered before any editor asks the controller during
   // the change: it must not be handed the old formats.
@@ -54,7 +54,7 @@ TEST(cxFormatControllerFromOutside, SettingsChangeToldOnceWithTheNewFormatsInPla
   EXPECT_EQ(a.calls, 1) << "removed listeners hear nothing";
 }
 
-TEST(cxFormatControllerFromOutside, FirstConstructedControllerFreedLeavesNoDanglingGlobal) {
+TEST(cxFormatControllerSeenByCallers, FirstConstructedControllerFreedLeavesNoDanglingGlobal) {
   FreeFormatController();
   {
     TcxFormatController first;
