@@ -547,8 +547,10 @@ void TcxCustomDataController::Insert() {
 }
 
 void TcxCustomDataController::Post() {
+  // The post notifies the views, and one may free this controller.
+  const std::shared_ptr<bool> alive = alive_;
   if (provider_->IsEditing()) provider_->Post();
-  provider_->AppendedRecordIndex = -1;
+  if (*alive) provider_->AppendedRecordIndex = -1;
 }
 
 bool TcxCustomDataController::SetEditValue(int AItemIndex, const Variant& AValue,

@@ -121,17 +121,25 @@ void TcxDBDataProvider::RecordDeleted(int ARecordIndex) {
   if (DeletedRecordIndex == ARecordIndex) DeletedRecordIndex = -1;
 }
 
+// The deletions and the post of a pending edit below notify the views, and a handler may free the
+// controller, and this provider with it: the operation ends there.
+
 void TcxDBDataProvider::InsertWithPendingEdit() {
   TDataSet* dataSet = GetDataSet();
+  const std::shared_ptr<bool> alive = DataController()->AliveToken();
   if (!IsSmartRefresh() && dataSet->State() == dsInsert) dataSet->CheckBrowseMode();
+  if (!*alive) return;
   auto enabled = ControlsDisabledScope(dataSet);
   if (IsSmartRefresh()) {
     dataLink_->UpdateData();
+    if (!*alive) return;
     if (dataSet->Modified())
       dataSet->Post();
     else
       dataSet->Cancel();
+    if (!*alive) return;
     UpdateChangedRecord();
+    if (!*alive) return;
     ResetSmartRefresh();
   }
   dataSet->Insert();
@@ -159,9 +167,12 @@ void TcxDBDataProvider::Delete() {
   TcxCustomDataController* dc = DataController();
   DeletedRecordIndex = dc->GetFocusedRecordIndex();
   if (DeletedRecordIndex == -1) return;
+  const std::shared_ptr<bool> alive = dc->AliveToken();
   dataSet->Delete();
+  if (!*alive) return;
   if (IsSmartRefresh() && DeletedRecordIndex != -1 && DeletedRecordIndex < dc->GetRecordCount()) {
     dc->DeleteRecord(DeletedRecordIndex);
+    if (!*alive) return;
     DeletedRecordIndex = -1;
     dc->SyncFocusedRecord();
   }
@@ -176,17 +187,23 @@ void TcxDBDataProvider::DeleteRecordsByKey(const std::vector<int>& AList) {
   bool smart = IsSmartRefresh();
   std::vector<TcxDBDataField*> keyFields;
   dc->KeyField()->GetFieldList(keyFields);
+  const std::shared_ptr<bool> alive = dc->AliveToken();
   for (const Variant& key : keys) {
-    if (!dataSet->Locate(dc->KeyFieldNames(), key, TLocateOptions{})) continue;
+    const bool found = dataSet->Locate(dc->KeyFieldNames(), key, TLocateOptions{});
+    if (!*alive) return;
+    if (!found) continue;
     if (!smart) {
       dataSet->Delete();
+      if (!*alive) return;
       continue;
     }
     // A dataset record without a loaded counterpart is left alone.
     int record = dc->FindRecordIndexByFields(keyFields);
     if (record == -1) continue;
     dataSet->Delete();
+    if (!*alive) return;
     dc->DeleteRecord(record);
+    if (!*alive) return;
   }
   if (smart) dc->SyncFocusedRecord();
 }

@@ -51,14 +51,16 @@ void TcxDBDataLink::FocusControl(TField*& Field) {
 }
 
 void TcxDBDataLink::LayoutChanged() {
+  // The reload's handlers may free the controller, and its provider and this link with it.
+  const std::shared_ptr<bool> alive = provider_->DataController()->AliveToken();
   provider_->LayoutChanged(3);
-  LayoutChangePending = false;
+  if (*alive) LayoutChangePending = false;
 }
 
 // --- the provider's side of the notifications
 
 void TcxDBDataProvider::LinkActiveChanged(bool AActive) {
-  WithFlag(inActiveChanged_, [&] { ActiveChanged(AActive); });
+  WithFlag(inActiveChanged_, DataController()->AliveToken(), [&] { ActiveChanged(AActive); });
 }
 
 bool TcxDBDataProvider::IsOtherWalking() {

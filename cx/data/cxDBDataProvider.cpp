@@ -348,7 +348,10 @@ void TcxDBDataProvider::RefreshGridModeBuffer() {
 }
 
 void TcxDBDataProvider::ActiveChanged(bool AActive) {
+  // The reload notifies the views, and one may free the controller, and this provider with it.
+  const std::shared_ptr<bool> alive = DataController()->AliveToken();
   TcxCustomDataProvider::ActiveChanged(AActive);
+  if (!*alive) return;
   TDataSet* dataSet = GetDataSet();
   if (dataSet && !dataSet->Active() && dataSet->DefaultFields()) DBDataController()->UnbindFields();
 }

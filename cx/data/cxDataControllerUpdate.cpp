@@ -1,6 +1,7 @@
 // The controller's update cycle, loading, reports from the data side and notifications.
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "cx/data/cxCustomData.h"
 #include "cx/data/cxDataUtils.h"
@@ -264,15 +265,16 @@ void TcxCustomDataController::CheckReload(bool ARebindFields) {
   if (reloadGuard_) return;
   reloadGuard_ = true;
   // Reloading for a changed layout or activity: the data side did not move.
-  TValueScope rowsChanged(syncingAfterRowsChanged_, true);
-  try {
-    if (info_->LockCount() > 0) pendingReload_ = true;
-    if (CanLoadData()) Reload(ARebindFields);
-  } catch (...) {
+  const bool syncing = std::exchange(syncingAfterRowsChanged_, true);
+  // The reload notifies the views, and one may free this controller: then nothing is put back.
+  const std::shared_ptr<bool> alive = alive_;
+  TScopeExit restore([&] {
+    if (!*alive) return;
+    syncingAfterRowsChanged_ = syncing;
     reloadGuard_ = false;
-    throw;
-  }
-  reloadGuard_ = false;
+  });
+  if (info_->LockCount() > 0) pendingReload_ = true;
+  if (CanLoadData()) Reload(ARebindFields);
 }
 
 void TcxCustomDataController::Reload(bool ARebindFields) {

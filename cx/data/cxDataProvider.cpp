@@ -62,13 +62,16 @@ void TcxCustomDataProvider::BeginEditing() {
 
 void TcxCustomDataProvider::BeginInserting(bool AAppend) {
   if (!IsActiveDataSet() && IsInserting() && !changing_ && !IsModified()) return;
+  TcxCustomDataController* dc = dataController_;
+  // The post and the update's end notify the views, and one may free the controller, and this
+  // provider with it.
+  const std::shared_ptr<bool> alive = dc->AliveToken();
   if (IsEditing() && (changing_ || IsModified()) && !IsActiveDataSet()) {
     if (changing_) UpdateData();
+    if (!*alive) return;
     Post();
+    if (!*alive) return;
   }
-  TcxCustomDataController* dc = dataController_;
-  // The update's end notifies the views, and one may free the controller, and this provider with it.
-  const std::shared_ptr<bool> alive = dc->AliveToken();
   cxInUpdate(dc, [&] {
     int source;
     if (dc->NewItemRowEnabled()) {
@@ -133,31 +136,43 @@ void TcxCustomDataProvider::UpdateData() {
   ClearChanging();
 }
 
+// Post, Cancel and the deletions change records and the focus, and each change notifies the views:
+// a handler that frees the controller (and this provider with it) ends the operation there.
+
 void TcxCustomDataProvider::Post() {
+  const std::shared_ptr<bool> alive = dataController_->AliveToken();
   if (changing_) dataController_->UpdateData();
+  if (!*alive) return;
   if (!IsInserting() || IsModified()) {
     if (IsInserting() && dataController_->NewItemRowEnabled() && IsEditing()) {
-      AppendedRecordIndex = dataController_->AppendRecord();
+      const int appended = dataController_->AppendRecord();
+      if (!*alive) return;
+      AppendedRecordIndex = appended;
       dataController_->CopyRecord(editingRecordIndex_, AppendedRecordIndex);
+      if (!*alive) return;
     }
     EndEditing();
   } else {
     Cancel();
+    if (!*alive) return;
   }
   DataChanged(dcRecord);
 }
 
 void TcxCustomDataProvider::Cancel() {
+  const std::shared_ptr<bool> alive = dataController_->AliveToken();
   if (IsEditing() && (editingRecordIndex_ < dataController_->GetRecordCount() ||
                       editingRecordIndex_ == dataController_->newItemRecordIndex_)) {
     if (IsInserting()) {
       int focused = dataController_->GetFocusedRecordIndex();
       dataController_->DeleteRecord(editingRecordIndex_);
+      if (!*alive) return;
       if (focused >= dataController_->GetRecordCount())
         dataController_->ChangeFocusedRecordIndex(focused - 1);
     } else if (editBufferRecord_ != 0) {
       dataController_->CopyRecord(editBufferRecord_, editingRecordIndex_);
     }
+    if (!*alive) return;
   }
   EndEditing();
 }
@@ -177,8 +192,9 @@ void TcxCustomDataProvider::EndEditing() {
 void TcxCustomDataProvider::Delete() {
   int row = dataController_->GetFocusedRowIndex();
   if (row < 0) return;
+  const std::shared_ptr<bool> alive = dataController_->AliveToken();
   dataController_->DeleteRecord(dataController_->GetRowRecordIndex(row));
-  dataController_->FocusAfterDelete();
+  if (*alive) dataController_->FocusAfterDelete();
 }
 
 void TcxCustomDataProvider::DeleteRecords(const std::vector<int>& AList) {
@@ -187,10 +203,11 @@ void TcxCustomDataProvider::DeleteRecords(const std::vector<int>& AList) {
   std::vector<int> records = AList;
   std::sort(records.begin(), records.end());
   records.erase(std::unique(records.begin(), records.end()), records.end());
+  const std::shared_ptr<bool> alive = dataController_->AliveToken();
   cxInUpdate(dataController_, [&] {
     for (size_t i = records.size(); i-- > 0;) dataController_->DeleteRecord(records[i]);
   });
-  dataController_->FocusAfterDelete();
+  if (*alive) dataController_->FocusAfterDelete();
 }
 
 void TcxCustomDataProvider::DeleteSelection() {
@@ -209,8 +226,9 @@ void TcxCustomDataProvider::DeleteSelection() {
   }
   std::sort(list.begin(), list.end());
   list.erase(std::unique(list.begin(), list.end()), list.end());
+  const std::shared_ptr<bool> alive = dataController_->AliveToken();
   DeleteRecords(list);
-  dataController_->ClearSelection();
+  if (*alive) dataController_->ClearSelection();
 }
 
 int TcxCustomDataProvider::RecordHandle(int ARecordIndex) {

@@ -109,9 +109,11 @@ void TdxBar::SetCaption(const String& Value) {
   TdxBarManager* manager = BarManager();
   if (manager && manager->BarByCaption(Value)) return;
   caption_ = Value;
-  // A floating bar shows its caption in its frame.
-  if (TdxBarControl* control = Control(); control && control->HandleAllocated())
+  // The window carries the caption as its text; a floating bar shows it in its frame.
+  if (TdxBarControl* control = Control(); control && control->HandleAllocated()) {
+    SetWindowText(control->Handle(), caption_.c_str());
     RedrawWindow(control->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+  }
   if (name_.empty() && manager && !manager->IsLoading()) {
     String name = Value;
     for (int n = 1; manager->BarByName(name); ++n) name = Value + IntToStr(n);

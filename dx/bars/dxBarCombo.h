@@ -41,7 +41,7 @@ class TCustomdxBarCombo : public TdxBarEdit {
   void DropDownFontChanged(int X, int Y);
   virtual void CloseUp();
   // The link whose control is active or focused.
-  TdxBarItemLink* CurItemLink() const;
+  TdxBarItemLink* CurItemLink() const override;
 
   TdxBarCheckKeyForDropDownWindowEvent OnCheckKeyForDropDownWindow;
   TNotifyEvent OnCloseUp;

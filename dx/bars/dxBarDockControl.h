@@ -73,6 +73,7 @@ class TdxDockControl : public TCustomControl {
   explicit TdxDockControl(TComponent* AOwner);
   void CreateParams(TCreateParams& Params) override;
   void CreateWnd() override;
+  void DestroyWnd() override;
   // The bars in the rows let go of the dock, and the manager's bars of it.
   void ForgetRows();
 

@@ -87,6 +87,12 @@ bool TdxBarItem::HasControls() const {
   return false;
 }
 
+TdxBarItemLink* TdxBarItem::CurItemLink() const {
+  for (TdxBarItemLink* link : links_)
+    if (link->Control() && link->Control()->Active()) return link;
+  return nullptr;
+}
+
 void TdxBarItem::SetAlign(TdxBarItemAlign Value) {
   if (align_ == Value) return;
   align_ = Value;

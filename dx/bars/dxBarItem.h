@@ -66,6 +66,8 @@ class TdxBarItem : public TComponent {
   int LinkCount() const { return static_cast<int>(links_.size()); }
   TdxBarItemLink* Links(int Index) const;
   bool HasControls() const;
+  // The first link whose control is the active one in its bar window (none when no control is).
+  virtual TdxBarItemLink* CurItemLink() const;
   // The link whose click is running (set by the bar windows for the click's duration).
   TdxBarItemLink* ClickItemLink() const { return clickItemLink_; }
   void SetClickItemLink(TdxBarItemLink* Value) { clickItemLink_ = Value; }

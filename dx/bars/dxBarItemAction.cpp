@@ -79,7 +79,10 @@ void TdxBarItem::ActionChange(TObject* Sender, bool CheckDefaults) {
   if (!CheckDefaults || hint_.empty()) hint_ = action->Hint();
   if (!CheckDefaults || imageIndex_ < 0) SetImageIndex(action->ImageIndex());
   if (!CheckDefaults || shortCut_ == 0) SetShortCut(action->ShortCut());
-  if (!CheckDefaults || visible_ == ivAlways) SetVisible(ItemVisibleOfAction(action->Visible()));
+  // While the form is read the item's own visibility waits to be applied after loading; the
+  // reference to the action is resolved before that.
+  const TdxBarItemVisible ownVisible = IsLoading() ? loadedVisible_ : visible_;
+  if (!CheckDefaults || ownVisible == ivAlways) SetVisible(ItemVisibleOfAction(action->Visible()));
   // Only a handler bound by name is recognised as the action's own when the item is clicked; any
   // other one is left to the action, which the click runs when the item has no OnClick.
   if ((!CheckDefaults || !OnClick) && MethodOf(action->OnExecute)) OnClick = action->OnExecute;

@@ -316,6 +316,9 @@ class TdxBarManager : public TComponent {
   // Each item Uses answers true for is told by Changed, under the update lock.
   void RefreshItemImages(const std::function<bool(TdxBarItem*)>& Uses, const std::function<void(TdxBarItem*)>& Changed);
   void ShowRecreatedBars(TdxDockControl* Dock);
+  // A dock's window made again alone (its parent moved elsewhere) takes its bars' windows with it:
+  // they are hidden as it goes and shown again when it comes back.
+  void HideDockBarsForRecreation(TdxDockControl* Dock);
   // Floating bars follow their form: shown while it is active; when it is not, hidden (with
   // HideFloatingBarsWhenInactive, or Force) unless a window of the library or the customizing
   // form took the activation.

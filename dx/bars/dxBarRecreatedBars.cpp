@@ -1,9 +1,12 @@
-// Bars hidden while their owner form's window is made again, and shown again once it is back.
+// Bars hidden while their owner form's window, or one dock's, is made again, and shown again once
+// it is back.
 #include <algorithm>
 
 #include "dx/bars/dxBarBars.h"
 #include "dx/bars/dxBarDockControl.h"
 #include "dx/bars/dxBarManager.h"
+#include "dx/bars/dxBarToolbarControl.h"
+#include "platform/forms/Forms.h"
 
 void TdxBarManager::HideBarsForRecreation() {
   if (IsDestroying() || IsDesigning()) return;
@@ -14,6 +17,19 @@ void TdxBarManager::HideBarsForRecreation() {
   }
   // From the last, so that each row keeps its order until its bars have left.
   for (auto bar = recreatedBars_.rbegin(); bar != recreatedBars_.rend(); ++bar) (*bar)->SetVisible(false);
+}
+
+void TdxBarManager::HideDockBarsForRecreation(TdxDockControl* Dock) {
+  if (IsDestroying() || IsDesigning()) return;
+  if (TCustomForm* form = ParentForm(); form && form->ComponentState().Contains(csDestroying)) return;
+  std::vector<TdxBar*> docked;
+  for (int row = 0; row < Dock->RowCount(); ++row)
+    for (const TdxDockCol& col : Dock->Rows(row).Cols)
+      if (col.BarControl->Bar()->Visible()) docked.push_back(col.BarControl->Bar());
+  for (TdxBar* bar : docked)
+    if (std::find(recreatedBars_.begin(), recreatedBars_.end(), bar) == recreatedBars_.end()) recreatedBars_.push_back(bar);
+  // From the last, so that each row keeps its order until its bars have left.
+  for (auto bar = docked.rbegin(); bar != docked.rend(); ++bar) (*bar)->SetVisible(false);
 }
 
 void TdxBarManager::ShowRecreatedBars(TdxDockControl* Dock) {
@@ -35,4 +51,9 @@ void TdxBarManager::ShowRecreatedBars(TdxDockControl* Dock) {
 void TdxDockControl::CreateWnd() {
   inherited::CreateWnd();
   if (manager_) manager_->ShowRecreatedBars(this);
+}
+
+void TdxDockControl::DestroyWnd() {
+  if (manager_ && !ComponentState().Contains(csDestroying)) manager_->HideDockBarsForRecreation(this);
+  inherited::DestroyWnd();
 }

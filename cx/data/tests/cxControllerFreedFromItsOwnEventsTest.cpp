@@ -19,6 +19,18 @@ struct FreeingCase {
   std::function<void(TTestController&, int city, int age)> change;
 };
 
+// The editing steps of APrepare are taken quietly; only ALast raises the data-changed event.
+FreeingCase DataChangedBy(const char* AName, std::function<void(TTestController&, int city, int age)> APrepare,
+                          std::function<void(TTestController&)> ALast) {
+  return {AName, [](TTestController& c, std::function<void()> f) { c.OnDataChanged = [f](TObject*) { f(); }; },
+          [APrepare, ALast](TTestController& c, int city, int age) {
+            TNotifyEvent handler = std::move(c.OnDataChanged);
+            APrepare(c, city, age);
+            c.OnDataChanged = std::move(handler);
+            ALast(c);
+          }};
+}
+
 const FreeingCase kCases[] = {
       {"filter changed",
        [](TTestController& c, std::function<void()> f) { c.Filter()->OnChanged = [f](TObject*) { f(); }; },
@@ -57,6 +69,49 @@ const FreeingCase kCases[] = {
          c.ChangeSorting(age, soAscending);
          c.Filter()->SetActive(false);
        }},
+      DataChangedBy("data changed by the cancel of an inserted record",
+                    [](TTestController& c, int, int) {
+                      c.ChangeFocusedRowIndex(2);
+                      c.Insert();
+                    },
+                    [](TTestController& c) { c.Cancel(); }),
+      DataChangedBy("data changed by the post of an inserted record",
+                    [](TTestController& c, int, int age) {
+                      c.ChangeFocusedRowIndex(1);
+                      c.Insert();
+                      c.SetEditValue(age, 33, evsValue);
+                    },
+                    [](TTestController& c) { c.Post(); }),
+      DataChangedBy("data changed by the delete of the focused record",
+                    [](TTestController& c, int, int) { c.ChangeFocusedRowIndex(2); },
+                    [](TTestController& c) { c.DeleteFocused(); }),
+      DataChangedBy("data changed by the delete of a group's records",
+                    [](TTestController& c, int city, int) {
+                      c.Groups()->ChangeGroupIndex(city, 0);
+                      c.ChangeFocusedRowIndex(0);
+                    },
+                    [](TTestController& c) { c.DeleteFocused(); }),
+      DataChangedBy("data changed by the delete of the selection",
+                    [](TTestController& c, int, int) {
+                      c.SetMultiSelect(true);
+                      c.ChangeRowSelection(0, true);
+                      c.ChangeRowSelection(2, true);
+                    },
+                    [](TTestController& c) { c.DeleteSelection(); }),
+      DataChangedBy("data changed by the post of the new-item row",
+                    [](TTestController& c, int, int age) {
+                      c.SetNewItemRowEnabled(true);
+                      c.Insert();
+                      c.SetEditValue(age, 33, evsValue);
+                    },
+                    [](TTestController& c) { c.Post(); }),
+      DataChangedBy("data changed by an insert that posts the edited record first",
+                    [](TTestController& c, int, int age) {
+                      c.ChangeFocusedRowIndex(0);
+                      c.Edit();
+                      c.SetEditValue(age, 33, evsValue);
+                    },
+                    [](TTestController& c) { c.Insert(); }),
 };
 
 class ControllerFreedFromItsOwnEvents : public ::testing::TestWithParam<int> {};

@@ -1,5 +1,6 @@
 // Items following an action when read from a form file: the action before or after the items, an
-// item with values of its own beside one left at the defaults, and the form written back.
+// item with values of its own (a visibility too) beside one left at the defaults, and the form
+// written back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +37,7 @@ const char* const kBars =
     "    Caption = 'Own'\n"
     "    Category = 0\n"
     "    Hint = 'Mine'\n"
+    "    Visible = ivInCustomizing\n"
     "  end\n"
     "  end\n";
 
@@ -50,9 +52,11 @@ void ExpectFollowing(TForm* form) {
   EXPECT_EQ(plain->Caption(), S("&Открыть..."));
   EXPECT_EQ(plain->Hint(), S("Open|Opens a card"));
   EXPECT_EQ(plain->ShortCut(), 16463);
+  EXPECT_EQ(plain->Visible(), ivAlways);
   EXPECT_EQ(own->Caption(), S("Own"));
   EXPECT_EQ(own->Hint(), S("Mine"));
   EXPECT_EQ(own->ShortCut(), 16463);
+  EXPECT_EQ(own->Visible(), ivInCustomizing);
 }
 
 class BarItemActionReadInAnyOrder : public testing::TestWithParam<bool> {};
