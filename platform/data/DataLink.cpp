@@ -56,7 +56,10 @@ void TDataLink::SetReadOnly(bool Value) {
 }
 
 void TDataLink::UpdateState() {
+  // A handler of the activation (ActiveChanged) may free the link.
+  const std::shared_ptr<bool> alive = alive_;
   SetActive(dataSource_ && dataSource_->State() != dsInactive);
+  if (!*alive) return;
   SetEditing(dataSource_ && dsEditModes.Contains(dataSource_->State()) && !readOnly_);
 }
 

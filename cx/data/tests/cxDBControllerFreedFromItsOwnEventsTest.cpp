@@ -1,5 +1,5 @@
 // A dataset controller freed by a handler of its own data-changed event while it deletes or
-// inserts records: the operation ends without touching the freed controller or its provider.
+// inserts records, or reloads them: the operation ends without touching the freed controller or its provider.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -51,6 +51,13 @@ const FreeingCase kCases[] = {
      [](TTestDBController& c, TNotifyEvent handler) {
        c.OnDataChanged = std::move(handler);
        c.GetDataSet()->DataEvent(deLayoutChange, 0);
+     }},
+    {"reload when the dataset opens again", false,
+     [](TTestDBController& c, TNotifyEvent handler) {
+       TDataSet* dataSet = c.GetDataSet();
+       dataSet->Close();
+       c.OnDataChanged = std::move(handler);
+       dataSet->Open();
      }},
 };
 
