@@ -248,7 +248,7 @@ void TdxBarDropDownListBox::WMVScroll(TMessage& Message) {
       break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION:
-      SetTopIndex(HIWORD(Message.WParam));
+      SetTopIndex(ScrollMessageThumbPos(Handle(), SB_VERT, Message.WParam));
       break;
     default:
       break;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dx/dbgrid/dxDBCtrl.h"
+#include "platform/win/ScrollBars.h"
 #include "platform/win/Windows.h"
 
 std::vector<int> TCustomdxDBTreeListControl::ScrollableColumnEdges() {
@@ -44,7 +45,7 @@ void TCustomdxDBTreeListControl::WMHScroll(TMessage& Message) {
   if (!AcquireFocus() || GetVisibleColumnCount() == 0) return;
   const int current = LeftCoord();
   if (thumb) {
-    const int pos = static_cast<short>(HIWORD(Message.WParam));
+    const int pos = ScrollMessageThumbPos(Handle(), SB_HORZ, Message.WParam);
     if (pos != current) SetLeftCoord(ThumbColumnEdge(pos));
     return;
   }

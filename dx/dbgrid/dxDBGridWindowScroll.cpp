@@ -2,6 +2,7 @@
 // buffered records the rows show; the other modes scroll their nodes as the engine does.
 #include "dx/dbgrid/dxDBGrid.h"
 #include "platform/data/DataSet.h"
+#include "platform/win/ScrollBars.h"
 #include "platform/win/Windows.h"
 
 TRENVIK_MESSAGE_MAP(TCustomdxDBGrid) { M.On(WM_VSCROLL, &TCustomdxDBGrid::WMVScroll); }
@@ -63,9 +64,9 @@ void TCustomdxDBGrid::WMVScroll(TMessage& Message) {
       break;
     case SB_THUMBPOSITION:
       if (ds->IsSequenced())
-        MoveToSequencedThumb(ds, static_cast<short>(HIWORD(Message.WParam)));
+        MoveToSequencedThumb(ds, ScrollMessageThumbPos(Handle(), SB_VERT, Message.WParam));
       else
-        MoveToUnsequencedThumb(ds, static_cast<short>(HIWORD(Message.WParam)), pageRows);
+        MoveToUnsequencedThumb(ds, ScrollMessageThumbPos(Handle(), SB_VERT, Message.WParam), pageRows);
       break;
     case SB_TOP:
       ds->First();

@@ -9,6 +9,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/rtl/Extent.h"
 #include "platform/rtl/ScopeExit.h"
+#include "platform/win/ScrollBars.h"
 #include "platform/win/Windows.h"
 
 TRENVIK_IMPLEMENT_CLASS(TCustomdxInspector)
@@ -585,11 +586,11 @@ void TCustomdxInspector::ScrollNodeIntoView(TdxInspectorNode* Node) {
 // --- Scrolling messages ---
 
 void TCustomdxInspector::WMVScroll(TMessage& Message) {
-  if (CanScroll()) ScrollVertical(LOWORD(Message.WParam), static_cast<SHORT>(HIWORD(Message.WParam)));
+  if (CanScroll()) ScrollVertical(LOWORD(Message.WParam), ScrollMessageThumbPos(Handle(), SB_VERT, Message.WParam));
 }
 
 void TCustomdxInspector::WMHScroll(TMessage& Message) {
-  if (CanScroll()) ScrollHorizontal(LOWORD(Message.WParam), static_cast<SHORT>(HIWORD(Message.WParam)));
+  if (CanScroll()) ScrollHorizontal(LOWORD(Message.WParam), ScrollMessageThumbPos(Handle(), SB_HORZ, Message.WParam));
 }
 
 void TCustomdxInspector::ScrollVertical(int Code, int Position) {

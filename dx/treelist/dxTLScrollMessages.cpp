@@ -3,22 +3,12 @@
 
 #include "dx/treelist/dxTL.h"
 #include "dx/treelist/dxTLRoutines.h"
+#include "platform/win/ScrollBars.h"
 #include "platform/win/Windows.h"
 
 namespace {
 
 WORD ScrollCode(const TMessage& Message) { return LOWORD(Message.WParam); }
-
-// The message carries only 16 bits of the thumb's position: a list of more rows (or pixels) than
-// that takes the whole position from the bar itself while the thumb is being dragged. A message
-// whose position is not the bar's (sent by a program) keeps its own, read as signed.
-int ScrollTrackPos(TCustomdxTreeList* TreeList, int Bar, const TMessage& Message) {
-  const WORD sent = HIWORD(Message.WParam);
-  SCROLLINFO info;
-  info.fMask = SIF_TRACKPOS;
-  if (TreeList->GetScrollInfo(Bar, info) && static_cast<WORD>(info.nTrackPos) == sent) return info.nTrackPos;
-  return static_cast<short>(sent);
-}
 
 }  // namespace
 
@@ -40,7 +30,7 @@ void TCustomdxTreeList::WMHScroll(TMessage& Message) {
     case SB_PAGERIGHT: SetLeftCoord(current + GetScrollableAreaWidth()); break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
-      SetLeftCoord(ThumbLeftCoord(ScrollTrackPos(this, SB_HORZ, Message), GetScrollableAreaWidth(),
+      SetLeftCoord(ThumbLeftCoord(ScrollMessageThumbPos(Handle(), SB_HORZ, Message.WParam), GetScrollableAreaWidth(),
                                  GetScrollableBandsWidth()));
       break;
     case SB_LEFT: SetLeftCoord(0); break;
@@ -60,7 +50,7 @@ void TCustomdxTreeList::WMVScroll(TMessage& Message) {
     case SB_PAGEDOWN: SetTopIndex(top + FullVisibleRowCount()); break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK: {
-      int pos = ScrollTrackPos(this, SB_VERT, Message);
+      int pos = ScrollMessageThumbPos(Handle(), SB_VERT, Message.WParam);
       SetTopIndex(pos <= 0 ? 0 : std::min(pos, rows));
       break;
     }

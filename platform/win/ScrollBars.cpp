@@ -259,6 +259,14 @@ BOOL GetScrollInfo(HWND hwnd, int bar, SCROLLINFO* info) {
   return TRUE;
 }
 
+int ScrollMessageThumbPos(HWND hwnd, int bar, WPARAM wParam) {
+  const WORD sent = HIWORD(wParam);
+  SCROLLINFO info;
+  info.fMask = SIF_TRACKPOS;
+  if (GetScrollInfo(hwnd, bar, &info) && static_cast<WORD>(info.nTrackPos) == sent) return info.nTrackPos;
+  return static_cast<short>(sent);
+}
+
 int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {
   TScrollBarState* s = State(hwnd, bar);
   if (!s) return 0;

@@ -63,6 +63,10 @@ BOOL GetScrollRange(HWND hwnd, int bar, int* minPos, int* maxPos);
 BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show);
 BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows);
 BOOL GetScrollBarInfo(HWND hwnd, LONG object, SCROLLBARINFO* info);
+// The thumb position a WM_HSCROLL or WM_VSCROLL message (wParam) tells of the window's bar: the
+// message carries only its low 16 bits, so while the bar's tracking position agrees with them the
+// whole position is the bar's; a position sent by a program is read as the signed 16 bits it is.
+int ScrollMessageThumbPos(HWND hwnd, int bar, WPARAM wParam);
 
 // Flat scroll bars: the same bars with a drawing style per bar.
 constexpr int WSB_PROP_CYVSCROLL = 0x00000001;
