@@ -285,6 +285,21 @@ void TCustomdxInspector::DoChangeNode(TdxInspectorNode* OldNode, TdxInspectorNod
 
 void TCustomdxInspector::FocusedNodeChanged() { CheckComplexItemIndex(focusedComplexItem_); }
 
+void TCustomdxInspector::SetFocusedComplexItem(int Value) {
+  CheckComplexItemIndex(Value);
+  if (Value == focusedComplexItem_) return;
+  int shown = focusedComplexItem_;  // -1 shows the first place
+  CheckComplexItemIndex(shown);
+  const bool moves = shown != Value && focusedNode_ && IsComplexNode(focusedNode_) && !IsLocked();
+  const bool editing = moves && inplaceEditor_ && inplaceEditor_->IsVisible();
+  // The open place keeps what was typed into it before the editor leaves it.
+  if (editing) PostEditor();
+  focusedComplexItem_ = Value;
+  if (!moves) return;
+  InvalidateNode(focusedNode_, false);
+  if (editing) UpdateEditor(false, false);
+}
+
 void TCustomdxInspector::SetFocusedNode(TdxInspectorNode* Node) {
   TdxInspectorNode* old = focusedNode_;
   if (IsLocked()) {

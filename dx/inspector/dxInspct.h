@@ -251,7 +251,8 @@ class TCustomdxInspector : public TCustomdxContainer {
   virtual void DeleteAllNodes();
   virtual void SetNodeRowHeight(TdxInspectorNode*, int) {}
   virtual bool FocusNextComplexItem(bool) { return false; }
-  void SetFocusedComplexItem(int Value) { focusedComplexItem_ = Value; }
+  // Clamped to the focused complex row's places; a new place repaints the row and moves an open editor.
+  void SetFocusedComplexItem(int Value);
   virtual bool CanFocusNextComplexItem(bool) { return false; }
   virtual bool IsDynamicSizing() { return HasOption(inoDynamicColumnSizing) && state_ != insRowSizing; }
 
