@@ -910,6 +910,9 @@ class TCustomdxTreeList : public TCustomdxContainer {
   bool IsCellSelected(const TdxTreeListRowItem& Row, bool IsFocusedCell);
   void GetCellColors(TdxTreeListNode* Node, bool Selected, int Column, HBRUSH& Brush, TColor& TextColor,
                      TColor& Color);
+  // The brush of a tree level's colour: Color comes in as the colour without level colours (the
+  // group or the row-footer colour, painted with StartBrush) and leaves as the level's colour.
+  HBRUSH GetLevelBrush(int Level, TColor& Color, HBRUSH StartBrush);
   void PaintBandPanel(const TdxTreeListDrawInfo& Info);
   void PaintHeaderPanel(const TdxTreeListDrawInfo& Info);
   void PaintIndicator(const TdxTreeListDrawInfo& Info);

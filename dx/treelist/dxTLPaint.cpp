@@ -254,8 +254,8 @@ void TCustomdxTreeList::GetCellColors(TdxTreeListNode* Node, bool Selected, int 
     return;
   }
   if (paintStyle_ == psOutlook && Node && (Node->HasChildren() || IsGroupNode(Node))) {
-    Brush = ctx.Group;
     Color = groupNodeColor_;
+    Brush = GetLevelBrush(Node->GetLevel(), Color, ctx.Group);
     TextColor = groupNodeTextColor_ == clNone ? Font()->Color() : groupNodeTextColor_;
     return;
   }
@@ -270,12 +270,21 @@ void TCustomdxTreeList::GetCellColors(TdxTreeListNode* Node, bool Selected, int 
   }
 }
 
+HBRUSH TCustomdxTreeList::GetLevelBrush(int Level, TColor& Color, HBRUSH StartBrush) {
+  if (!HasLevelColors()) return StartBrush;
+  const TColor start = Color;
+  GetLevelColor(Level, Color);
+  return paint_->LevelBrushFor(Color, start, StartBrush);
+}
+
 bool TCustomdxTreeList::IsCellSelected(const TdxTreeListRowItem& Row, bool IsFocusedCell) {
   bool multi = IsMultiSelect(), invert = IsInvertSelect();
   if (!Row.Selected || (newItemRowActive_ && !multi)) return false;
   if (IsRowSelect()) return true;
   if (multi && !invert) return true;
-  if (multi && invert) return newItemRowActive_ || Row.Node != focused_;
+  // The focused row falls through to the cell rule, so it shows every cell highlighted but the
+  // focused one.
+  if (multi && invert && (newItemRowActive_ || Row.Node != focused_)) return true;
   return IsFocusedCell ? !invert : invert;
 }
 
@@ -341,8 +350,7 @@ void TCustomdxTreeList::PaintTreePart(const TdxTreeListDrawInfo& Info, const Tdx
   const bool levelColors = paintStyle_ == psOutlook && HasLevelColors();
   auto levelBrushOf = [&](int Level) {
     TColor color = groupNodeColor_;
-    GetLevelColor(Level, color);
-    return ctx.BrushFor(color, groupNodeColor_, ctx.Group);
+    return GetLevelBrush(Level, color, ctx.Group);
   };
   HBRUSH levelBrush = paintStyle_ == psOutlook ? ctx.Group : ctx.Background;
   if (levelColors) levelBrush = levelBrushOf(node->GetLevel());
@@ -515,7 +523,8 @@ void TCustomdxTreeList::PaintDataRow(const TdxTreeListDrawInfo& Info, const TdxT
     int top = bottom - Row.FootersHeight + k * layout_.RowFooterHeight - Info.GridLineWidth;
     RECT footer{rows.left + dxTLLevelIndent * (footerLevel + 1) - (ShowRoot() ? 0 : dxTLLevelIndent) - shift,
                 top, Info.ContentRight + 1 - Info.GridLineWidth, top + layout_.RowFooterHeight};
-    FillRect(ctx.DC, &footer, ctx.RowFooter);
+    TColor footerColor = rowFooterColor_;
+    FillRect(ctx.DC, &footer, GetLevelBrush(footerLevel, footerColor, ctx.RowFooter));
     PaintRowFooterCells(Info, node, k, footer, dxTLLevelIndent * std::max(0, node->GetLevel() - footerLevel - 1));
   }
   if (focusedRow && (IsRowSelect() || IsInvertSelect()) && !Row.Group) {

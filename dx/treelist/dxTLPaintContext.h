@@ -69,5 +69,14 @@ struct TCustomdxTreeList::TPaintContext {
   HBRUSH BrushFor(TColor Color, TColor Default, HBRUSH DefaultBrush) {
     return ColorToRGB(Color) != ColorToRGB(Default) ? Brushes.Make(Color) : DefaultBrush;
   }
+  // One brush per level colour a pass meets; Start's brush while the colour is unchanged.
+  std::map<TColor, HBRUSH> LevelBrushes;
+  HBRUSH LevelBrushFor(TColor Color, TColor Start, HBRUSH StartBrush) {
+    const TColor rgb = ColorToRGB(Color);
+    if (rgb == ColorToRGB(Start)) return StartBrush;
+    HBRUSH& brush = LevelBrushes[rgb];
+    if (!brush) brush = Brushes.Make(Color);
+    return brush;
+  }
   void CornerButton(const RECT& Corner, TdxLookAndFeel Look, HBRUSH Brush, bool Pressed);
 };
