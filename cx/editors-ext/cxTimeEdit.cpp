@@ -53,7 +53,10 @@ Char TcxCustomTimeEdit::PartAtCaret() {
 
 void TcxCustomTimeEdit::DisplayToEditValue(const Variant& DisplayValue, Variant& EditValue, bool) {
   const TDateTime time = cxTimeEditTextToTime(VarToStr(DisplayValue), ActiveProperties()->TextForm());
-  EditValue = time * (keptDate_ >= 0 ? 1 : -1) + keptDate_;
+  const TDateTime value = time * (keptDate_ >= 0 ? 1 : -1) + keptDate_;
+  // A typed time is a date and time as a given value is (a bound date field takes a date); only
+  // the zero of an empty or unreadable text stays a number.
+  EditValue = value != 0 ? VarFromDateTime(value) : Variant(value);
 }
 
 void TcxCustomTimeEdit::PrepareDisplayValue(const Variant& AEditValue, Variant& DisplayValue, bool AEditFocused) {
