@@ -4,13 +4,13 @@
 #include <string>
 
 #include "cx/data/cxVariants.h"
-#include "cx/grid/tests/cxFilterControlOutsideFixture.h"
+#include "cx/grid/tests/cxFilterControlFixture.h"
 #include "platform/rtl/tests/LocaleTestSupport.h"
 
-class FilterControlChangedWhileShownTest : public FilterControlOutsideTest {
+class FilterControlChangedWhileShownTest : public FilterControlTest {
  protected:
   void SetUp() override {
-    FilterControlOutsideTest::SetUp();
+    FilterControlTest::SetUp();
     // Room for every row in the largest font: no scroll position tells the two controls apart.
     form_->SetBounds(20, 20, 960, 440);
     filter_->SetBounds(8, 8, 460, 400);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cx/data/cxVariants.h"
-#include "cx/grid/tests/cxFilterControlOutsideFixture.h"
+#include "cx/grid/tests/cxFilterControlFixture.h"
 #include "platform/rtl/Streams.h"
 
 namespace {
@@ -86,7 +86,7 @@ struct OperatorCase {
 
 }  // namespace
 
-class FilterControlCriteriaReadBackTest : public FilterControlOutsideTest {
+class FilterControlCriteriaReadBackTest : public FilterControlTest {
  protected:
   TcxGridColumn* ColumnAt(int AIndex) const { return view_->Columns(AIndex); }
 };

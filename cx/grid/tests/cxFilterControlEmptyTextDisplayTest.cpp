@@ -1,11 +1,11 @@
 // The display text a condition of the filter control writes back for an empty text: "equals" and
 // "does not equal" keep the text (an empty text is a value, not a blank); the other comparisons and
 // a Null value read "blank".
-#include "cx/grid/tests/cxFilterControlOutsideFixture.h"
+#include "cx/grid/tests/cxFilterControlFixture.h"
 
 namespace {
 
-class CxFilterControlEmptyTextDisplayTest : public FilterControlOutsideTest {};
+class CxFilterControlEmptyTextDisplayTest : public FilterControlTest {};
 
 TEST_F(CxFilterControlEmptyTextDisplayTest, OnlyNullReadsBlankForEqualsAndNotEquals) {
   const struct {

@@ -5,15 +5,15 @@
 
 #include <functional>
 
-#include "cx/grid/tests/cxFilterControlOutsideFixture.h"
+#include "cx/grid/tests/cxFilterControlFixture.h"
 #include "platform/forms/StdCtrls.h"
 
 namespace {
 
-class CxFilterControlFreedWhileEditingTest : public FilterControlOutsideTest {
+class CxFilterControlFreedWhileEditingTest : public FilterControlTest {
  protected:
   void SetUp() override {
-    FilterControlOutsideTest::SetUp();
+    FilterControlTest::SetUp();
     other_ = Add<TEdit>(form_, 8, 300, 200, 24);
     Link();
     Show();

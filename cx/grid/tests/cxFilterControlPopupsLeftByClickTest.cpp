@@ -2,13 +2,13 @@
 // left by a click elsewhere: nothing is taken, the control is back to no editing.
 #include <string>
 
-#include "cx/grid/tests/cxFilterControlOutsideFixture.h"
+#include "cx/grid/tests/cxFilterControlFixture.h"
 #include "platform/forms/MenuLoop.h"
 
-class FilterControlPopupsLeftByClickTest : public FilterControlOutsideTest {
+class FilterControlPopupsLeftByClickTest : public FilterControlTest {
  protected:
   void SetUp() override {
-    FilterControlOutsideTest::SetUp();
+    FilterControlTest::SetUp();
     ViewFilter()->AddItem(nullptr, name_, foEqual, Variant(String(u"Ann")), u"Ann");
     Link();
     Show();

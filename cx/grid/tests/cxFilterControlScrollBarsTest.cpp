@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "cx/foundation/cxScrollBar.h"
-#include "cx/grid/tests/cxFilterControlOutsideFixture.h"
+#include "cx/grid/tests/cxFilterControlFixture.h"
 
 namespace {
 
-class CxFilterControlScrollBarsTest : public FilterControlOutsideTest {
+class CxFilterControlScrollBarsTest : public FilterControlTest {
  protected:
   void SetUp() override {
-    FilterControlOutsideTest::SetUp();
+    FilterControlTest::SetUp();
     Link();
     Show();
     filter_->SetBounds(8, 8, 480, 120);

@@ -3,14 +3,14 @@
 // stays below the add-condition line or right of the rows.
 #include <gtest/gtest.h>
 
-#include "cx/grid/tests/cxFilterControlOutsideFixture.h"
+#include "cx/grid/tests/cxFilterControlFixture.h"
 
 namespace {
 
-class CxFilterControlScrollsToFocusTest : public FilterControlOutsideTest {
+class CxFilterControlScrollsToFocusTest : public FilterControlTest {
  protected:
   void SetUp() override {
-    FilterControlOutsideTest::SetUp();
+    FilterControlTest::SetUp();
     Link();
     Show();
     filter_->SetFocus();

@@ -6,7 +6,7 @@
 
 namespace {
 
-class GridOutsideViewAndSiteTest : public CxShownTableTest {
+class GridViewAndSiteTest : public CxShownTableTest {
  protected:
   TTextRows ManyRows(int ACount) {
     TTextRows rows;
@@ -20,7 +20,7 @@ class GridOutsideViewAndSiteTest : public CxShownTableTest {
   }
 };
 
-TEST_F(GridOutsideViewAndSiteTest, ScrollBarsOptionSetOnShownViewActsOnTheSite) {
+TEST_F(GridViewAndSiteTest, ScrollBarsOptionSetOnShownViewActsOnTheSite) {
   ShowTable(1, ManyRows(60), 400, 200);
   TcxGridSite* site = view_->Site();
   EXPECT_TRUE(site->VScrollBarVisible());
@@ -40,7 +40,7 @@ TEST_F(GridOutsideViewAndSiteTest, ScrollBarsOptionSetOnShownViewActsOnTheSite) 
   EXPECT_TRUE(site->VScrollBarVisible());
 }
 
-TEST_F(GridOutsideViewAndSiteTest, HeaderEdgeShowsTheSizingCursorAndCellsTheDefault) {
+TEST_F(GridViewAndSiteTest, HeaderEdgeShowsTheSizingCursorAndCellsTheDefault) {
   ShowTable(2, OneColumn({u"a", u"b"}));
   const RECT h = Header(0)->Bounds;
   MoveTo(view_->Site(), h.right - 1, (h.top + h.bottom) / 2);

@@ -21,7 +21,7 @@ class ExtOutsideRadioGroupTest : public CxShownFormTest {
     Pump();
     return group;
   }
-  static int ExtOutsideFocusedItem(TcxRadioGroup* AGroup) {
+  static int ExtFocusedItem(TcxRadioGroup* AGroup) {
     for (int i = 0; i < AGroup->ButtonCount(); ++i)
       if (AGroup->Buttons(i)->Focused()) return i;
     return -1;
@@ -46,9 +46,9 @@ TEST_F(ExtOutsideRadioGroupTest, InPlaceArrowKeysFollowColumnsChangedOnTheShownG
     SCOPED_TRACE(std::to_string(s.from) + " key " + std::to_string(s.key));
     group->Buttons(s.from)->SetFocus();
     Pump();
-    ASSERT_EQ(ExtOutsideFocusedItem(group), s.from);
+    ASSERT_EQ(ExtFocusedItem(group), s.from);
     Key(s.key);
-    EXPECT_EQ(ExtOutsideFocusedItem(group), s.to);
+    EXPECT_EQ(ExtFocusedItem(group), s.to);
   }
   // Three columns for two items lay out two; Right on the last does nothing.
   group->Properties()->Items()->Delete(4);
@@ -62,9 +62,9 @@ TEST_F(ExtOutsideRadioGroupTest, InPlaceArrowKeysFollowColumnsChangedOnTheShownG
   group->Buttons(1)->SetFocus();
   Pump();
   Key(VK_RIGHT);
-  EXPECT_EQ(ExtOutsideFocusedItem(group), 1);
+  EXPECT_EQ(ExtFocusedItem(group), 1);
   Key(VK_LEFT);
-  EXPECT_EQ(ExtOutsideFocusedItem(group), 0);
+  EXPECT_EQ(ExtFocusedItem(group), 0);
   group->Properties()->SetColumns(0);
   EXPECT_EQ(group->Properties()->Columns(), 1);
   group->Properties()->SetColumns(-3);

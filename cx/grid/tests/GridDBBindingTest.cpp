@@ -5,9 +5,9 @@
 
 namespace {
 
-class GridOutsideBDBBinding : public CxGridDBTableViewTest {};
+class GridDBBinding : public CxGridDBTableViewTest {};
 
-TEST_F(GridOutsideBDBBinding, StoredSummaryColumnFindsExactNameOrNone) {
+TEST_F(GridDBBinding, StoredSummaryColumnFindsExactNameOrNone) {
   Column(u"CITY")->SetName(u"colCity");
   Column(u"ID")->SetName(u"colId");
   auto* item = dynamic_cast<TcxGridDBTableSummaryItem*>(view_->DataController()->Summary()->FooterSummaryItems()->Add());
@@ -30,7 +30,7 @@ TEST_F(GridOutsideBDBBinding, StoredSummaryColumnFindsExactNameOrNone) {
   }
 }
 
-TEST_F(GridOutsideBDBBinding, FocusedRecordChangeReportsRecordsAndQueuesRepaints) {
+TEST_F(GridDBBinding, FocusedRecordChangeReportsRecordsAndQueuesRepaints) {
   std::vector<std::pair<TcxCustomGridRecord*, TcxCustomGridRecord*>> changes;
   people_->Close();
   view_->OnFocusedRecordChanged = [&](TcxCustomGridTableView*, TcxCustomGridRecord* APrev, TcxCustomGridRecord* AFocused,

@@ -5,9 +5,9 @@
 
 namespace ext_outside_currency_edit_test {
 
-class ExtOutsideCurrencyEditTest : public CxShownEditTest<TcxCurrencyEdit> {};
+class ExtCurrencyEditTest : public CxShownEditTest<TcxCurrencyEdit> {};
 
-TEST_F(ExtOutsideCurrencyEditTest, DisplayFormatAndNullTextGivenToTheShownEditAreShownAtOnce) {
+TEST_F(ExtCurrencyEditTest, DisplayFormatAndNullTextGivenToTheShownEditAreShownAtOnce) {
   TcxCurrencyEdit* edit = ShowEdit(12.5);
   Leave();
   edit->Properties()->SetDisplayFormat(u"0.000");

@@ -8,9 +8,9 @@
 
 namespace ext_outside_button_edit_test {
 
-class ExtOutsideButtonEditTest : public CxShownEditTest<TcxButtonEdit> {};
+class ExtButtonEditTest : public CxShownEditTest<TcxButtonEdit> {};
 
-TEST_F(ExtOutsideButtonEditTest, CtrlEnterClicksOnlyTheVisibleDefaultButton) {
+TEST_F(ExtButtonEditTest, CtrlEnterClicksOnlyTheVisibleDefaultButton) {
   TcxButtonEdit* edit = ShowEdit(Variant(String(u"text")));
   std::vector<int> clicked;
   edit->Properties()->OnButtonClick = [&](TObject*, int AIndex) { clicked.push_back(AIndex); };

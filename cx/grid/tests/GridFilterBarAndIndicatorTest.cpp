@@ -9,13 +9,13 @@
 
 namespace {
 
-class GridOutsideFilterBarTest : public CxShownTableTest {
+class GridFilterBarTest : public CxShownTableTest {
  protected:
   TcxDataFilterCriteria* Filter() { return view_->DataController()->Filter(); }
   TcxGridFilterViewInfo* Bar() { return ViewInfo()->FilterViewInfo(); }
 };
 
-TEST_F(GridOutsideFilterBarTest, AFreedColumnTakesItsConditionOutOfTheShownBar) {
+TEST_F(GridFilterBarTest, AFreedColumnTakesItsConditionOutOfTheShownBar) {
   ShowTable(2, {{u"a", u"x"}, {u"b", u"y"}});
   view_->Columns(0)->SetCaption(u"Surname");
   Filter()->BeginUpdate();
@@ -41,7 +41,7 @@ TEST_F(GridOutsideFilterBarTest, AFreedColumnTakesItsConditionOutOfTheShownBar) 
   EXPECT_EQ(ScreenPixels(view_->Site(), bar), shown);
 }
 
-class GridOutsideIndicatorTest : public CxShownTableTest {
+class GridIndicatorTest : public CxShownTableTest {
  protected:
   TcxGridIndicatorViewInfo* Indicator() { return ViewInfo()->IndicatorViewInfo(); }
   // The kind shown beside the row of record ARecordIndex; -1 when the record has no cell.
@@ -73,7 +73,7 @@ class GridOutsideIndicatorTest : public CxShownTableTest {
   }
 };
 
-TEST_F(GridOutsideIndicatorTest, GlyphsFollowFocusEditingInsertingAndSelection) {
+TEST_F(GridIndicatorTest, GlyphsFollowFocusEditingInsertingAndSelection) {
   ShowTable(2, {{u"a", u"1"}, {u"b", u"2"}, {u"c", u"3"}}, 400, 300, [&] {
     view_->OptionsView()->SetIndicator(true);
     view_->OptionsView()->SetNewItemRow(true);
@@ -112,7 +112,7 @@ TEST_F(GridOutsideIndicatorTest, GlyphsFollowFocusEditingInsertingAndSelection) 
   EXPECT_EQ(view_->DataController()->GetRecordCount(), 3);
 }
 
-TEST_F(GridOutsideIndicatorTest, HeaderAndFooterCellsStandBesideTheirParts) {
+TEST_F(GridIndicatorTest, HeaderAndFooterCellsStandBesideTheirParts) {
   ShowTable(1, OneColumn({u"a", u"b"}), 400, 300, [&] {
     view_->OptionsView()->SetIndicator(true);
     view_->OptionsView()->SetFooter(true);

@@ -13,7 +13,7 @@
 
 namespace {
 
-class CxGridRecordExpandKeysOutsideTest : public CxGridDBTableViewTest {
+class CxGridRecordExpandKeysTest : public CxGridDBTableViewTest {
  protected:
   TcxCustomGridTableController* Controller() { return view_->Controller(); }
   TcxCustomGridRecord* FocusedRecord() { return view_->ViewData()->Records(view_->DataController()->GetFocusedRowIndex()); }
@@ -25,7 +25,7 @@ class CxGridRecordExpandKeysOutsideTest : public CxGridDBTableViewTest {
   }
 };
 
-TEST_F(CxGridRecordExpandKeysOutsideTest, PadKeysOnAMasterRowLeaveItsCellsEditorClosed) {
+TEST_F(CxGridRecordExpandKeysTest, PadKeysOnAMasterRowLeaveItsCellsEditorClosed) {
   AddEducationDetail();
   ShowPlainRows(40, 100, 80, 360, 300);
   FocusCell(0, u"SURNAME");
@@ -49,7 +49,7 @@ TEST_F(CxGridRecordExpandKeysOutsideTest, PadKeysOnAMasterRowLeaveItsCellsEditor
   EXPECT_EQ(EditorText(), "q");
 }
 
-TEST_F(CxGridRecordExpandKeysOutsideTest, PadPlusOnAPlainDataRowIsTypedIntoTheCell) {
+TEST_F(CxGridRecordExpandKeysTest, PadPlusOnAPlainDataRowIsTypedIntoTheCell) {
   ShowPlainRows(40, 100, 80, 360, 300);
   FocusCell(1, u"SURNAME");
   ASSERT_FALSE(FocusedRecord()->Expandable());
@@ -59,7 +59,7 @@ TEST_F(CxGridRecordExpandKeysOutsideTest, PadPlusOnAPlainDataRowIsTypedIntoTheCe
 
 // The first character typed on a closed cell opens its editor and is its text, also when it lies
 // beyond Latin-1 or is more than one UTF-16 unit: the rest of the character follows it in.
-TEST_F(CxGridRecordExpandKeysOutsideTest, FirstCharacterBeyondLatinOneOpensTheEditorWhole) {
+TEST_F(CxGridRecordExpandKeysTest, FirstCharacterBeyondLatinOneOpensTheEditorWhole) {
   ShowPlainRows(40, 100, 80, 360, 300);
   const struct {
     const char* name;

@@ -5,27 +5,27 @@
 namespace {
 
 // Records every reported slot change.
-class TOutsideBStyles : public TcxStyles {
+class TStylesUnderTest : public TcxStyles {
  public:
-  explicit TOutsideBStyles(TPersistent* AOwner) : TcxStyles(AOwner) {}
+  explicit TStylesUnderTest(TPersistent* AOwner) : TcxStyles(AOwner) {}
   std::vector<int> changes;
 
  protected:
   void DoChanged(int AIndex) override { changes.push_back(AIndex); }
 };
 
-class GridOutsideBStyles : public ::testing::Test {
+class GridStyles : public ::testing::Test {
  protected:
   TcxStyle* NewStyle() { return static_cast<TcxStyle*>(repository_->CreateStyle(TcxStyle::StaticClass())); }
   TcxCustomStyleSheet* NewSheet() { return repository_->CreateStyleSheet(TcxCustomStyleSheet::StaticClass()); }
 
   std::unique_ptr<TComponent> owner_ = std::make_unique<TComponent>(nullptr);
   TcxStyleRepository* repository_ = new TcxStyleRepository(owner_.get());
-  TOutsideBStyles styles_{nullptr};
+  TStylesUnderTest styles_{nullptr};
 };
 
-TEST_F(GridOutsideBStyles, RepositoryFreedBeforeAndAfterItsUsers) {
-  auto* holder = new TOutsideBStyles(nullptr);
+TEST_F(GridStyles, RepositoryFreedBeforeAndAfterItsUsers) {
+  auto* holder = new TStylesUnderTest(nullptr);
   TcxStyle* style = NewStyle();
   TcxCustomStyleSheet* sheet = NewSheet();
   sheet->Styles()->SetStyle(0, style);

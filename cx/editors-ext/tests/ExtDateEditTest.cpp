@@ -12,7 +12,7 @@
 
 namespace ext_outside_date_edit_test {
 
-class ExtOutsideDateEditTest : public CxShownEditTest<TcxDateEdit> {
+class ExtDateEditTest : public CxShownEditTest<TcxDateEdit> {
  protected:
   void FreeShown() {
     delete form_;
@@ -20,13 +20,13 @@ class ExtOutsideDateEditTest : public CxShownEditTest<TcxDateEdit> {
     form_ = nullptr;
     Pump();
   }
-  static TDateTime ExtOutsideJune(int ADay, int AHour = 0, int AMinute = 0) {
+  static TDateTime ExtJune(int ADay, int AHour = 0, int AMinute = 0) {
     return EncodeDate(2005, 6, ADay) + EncodeTime(AHour, AMinute, 0, 0);
   }
 };
 
-TEST_F(ExtOutsideDateEditTest, EscapeInTheCalendarLeavesTheValue) {
-  TcxDateEdit* edit = ShowEdit(Variant(ExtOutsideJune(1, 14, 30)));
+TEST_F(ExtDateEditTest, EscapeInTheCalendarLeavesTheValue) {
+  TcxDateEdit* edit = ShowEdit(Variant(ExtJune(1, 14, 30)));
   Key(VK_F4);
   ASSERT_TRUE(edit->DroppedDown());
   Key(VK_NEXT);
@@ -34,11 +34,11 @@ TEST_F(ExtOutsideDateEditTest, EscapeInTheCalendarLeavesTheValue) {
   Key(VK_ESCAPE);
   EXPECT_FALSE(edit->DroppedDown());
   Leave();
-  EXPECT_NEAR(edit->EditValue().AsDouble(), ExtOutsideJune(1, 14, 30), 1e-8);
+  EXPECT_NEAR(edit->EditValue().AsDouble(), ExtJune(1, 14, 30), 1e-8);
   EXPECT_FALSE(edit->ModifiedAfterEnter());
 }
 
-TEST_F(ExtOutsideDateEditTest, TheCalendarOfAnEmptyEditShowsTodaySelected) {
+TEST_F(ExtDateEditTest, TheCalendarOfAnEmptyEditShowsTodaySelected) {
   TcxDateEdit* edit = ShowEdit(Null());
   Key(VK_DOWN, 4);
   ASSERT_TRUE(edit->DroppedDown());
@@ -55,7 +55,7 @@ TEST_F(ExtOutsideDateEditTest, TheCalendarOfAnEmptyEditShowsTodaySelected) {
 namespace ext_outside_date_edit_test {
 
 // The calendar's keys move the date the way the locale's week runs; the time of the value stays.
-TEST_F(ExtOutsideDateEditTest, CalendarKeysFollowTheLocalesWeekAndClampTheMonth) {
+TEST_F(ExtDateEditTest, CalendarKeysFollowTheLocalesWeekAndClampTheMonth) {
   struct Case {
     const char* locale;
     TDateTime from;
@@ -93,10 +93,10 @@ TEST_F(ExtOutsideDateEditTest, CalendarKeysFollowTheLocalesWeekAndClampTheMonth)
 
 // The Today and Clear buttons of the drop-down calendar: today keeps the time of the value, Clear
 // empties it.
-TEST_F(ExtOutsideDateEditTest, TodayAndClearButtonsOfTheCalendarSetTheValue) {
+TEST_F(ExtDateEditTest, TodayAndClearButtonsOfTheCalendarSetTheValue) {
   for (bool clear : {false, true}) {
     SCOPED_TRACE(clear ? "clear" : "today");
-    TcxDateEdit* edit = ShowEdit(Variant(ExtOutsideJune(1, 14, 30)));
+    TcxDateEdit* edit = ShowEdit(Variant(ExtJune(1, 14, 30)));
     Key(VK_DOWN, 4);
     ASSERT_TRUE(edit->DroppedDown());
     TcxButton* button = clear ? edit->Calendar()->ClearButton() : edit->Calendar()->TodayButton();
@@ -119,7 +119,7 @@ namespace ext_outside_date_edit_test {
 
 // A month that starts on the locale's first day of the week opens with a whole week of the month
 // before; in a locale whose week starts another day the same month does not.
-TEST_F(ExtOutsideDateEditTest, TheCalendarsFirstRowFollowsTheLocalesFirstDayOfTheWeek) {
+TEST_F(ExtDateEditTest, TheCalendarsFirstRowFollowsTheLocalesFirstDayOfTheWeek) {
   struct Case {
     const char* locale;
     TDateTime topLeft;

@@ -11,11 +11,11 @@
 
 namespace ext_outside_time_edit_test {
 
-class ExtOutsideTimeEditTest : public CxShownEditTest<TcxTimeEdit> {
+class ExtTimeEditTest : public CxShownEditTest<TcxTimeEdit> {
  protected:
   // Puts the caret at APos (0-based, a digit or the designator) with the keys; Right steps over the
   // separators.
-  static void ExtOutsideCaretAt(TcxTimeEdit* AEdit, int APos) {
+  static void ExtCaretAt(TcxTimeEdit* AEdit, int APos) {
     Key(VK_HOME);
     for (int i = 0; i < 12 && AEdit->SelStart() < APos; ++i) Key(VK_RIGHT);
     ASSERT_EQ(AEdit->SelStart(), APos);
@@ -28,7 +28,7 @@ class ExtOutsideTimeEditTest : public CxShownEditTest<TcxTimeEdit> {
   }
 };
 
-TEST_F(ExtOutsideTimeEditTest, ArrowKeysStepThePartUnderTheCaretAndKeepTheDate) {
+TEST_F(ExtTimeEditTest, ArrowKeysStepThePartUnderTheCaretAndKeepTheDate) {
   struct Case {
     int caret;
     UINT key;
@@ -45,7 +45,7 @@ TEST_F(ExtOutsideTimeEditTest, ArrowKeysStepThePartUnderTheCaretAndKeepTheDate) 
     SCOPED_TRACE(c.caret);
     TcxTimeEdit* edit = ShowEdit(Variant(day + EncodeTime(14, 30, 20, 0)));
     EXPECT_EQ(edit->Text(), u"14:30:20");
-    ExtOutsideCaretAt(edit, c.caret);
+    ExtCaretAt(edit, c.caret);
     Key(c.key);
     EXPECT_EQ(edit->Text(), c.shown);
     Leave();
@@ -54,7 +54,7 @@ TEST_F(ExtOutsideTimeEditTest, ArrowKeysStepThePartUnderTheCaretAndKeepTheDate) 
   }
 }
 
-TEST_F(ExtOutsideTimeEditTest, BackspaceAndDeleteOnTheAmPmPartLeaveTheTextAlone) {
+TEST_F(ExtTimeEditTest, BackspaceAndDeleteOnTheAmPmPartLeaveTheTextAlone) {
   form_ = MakeForm(100, 100, 500, 400);
   auto* edit = Add<TcxTimeEdit>(form_, 10, 10, 160, 21);
   edit->Properties()->SetUse24HourFormat(false);
@@ -71,7 +71,7 @@ TEST_F(ExtOutsideTimeEditTest, BackspaceAndDeleteOnTheAmPmPartLeaveTheTextAlone)
   EXPECT_EQ(edit->SelStart(), 10) << "Backspace moves the caret left";
   Key(VK_BACK);
   EXPECT_EQ(edit->Text(), u"11:30:00 PM");
-  ExtOutsideCaretAt(edit, 10);
+  ExtCaretAt(edit, 10);
   Key(VK_DELETE);
   EXPECT_EQ(edit->Text(), u"11:30:00 PM");
   EXPECT_EQ(handedOn, VK_DELETE) << "Delete goes to the key-down event";
@@ -79,7 +79,7 @@ TEST_F(ExtOutsideTimeEditTest, BackspaceAndDeleteOnTheAmPmPartLeaveTheTextAlone)
   EXPECT_NEAR(edit->EditValue().AsDouble(), EncodeTime(23, 30, 0, 0), 1e-8);
 }
 
-TEST_F(ExtOutsideTimeEditTest, TypedDigitsFollowTheHourAndMinuteRules) {
+TEST_F(ExtTimeEditTest, TypedDigitsFollowTheHourAndMinuteRules) {
   struct Case {
     TcxTimeEditTimeFormat format;
     int caret;
@@ -111,7 +111,7 @@ TEST_F(ExtOutsideTimeEditTest, TypedDigitsFollowTheHourAndMinuteRules) {
     form_->Show();
     Pump();
     Focus(edit);
-    ExtOutsideCaretAt(edit, c.caret);
+    ExtCaretAt(edit, c.caret);
     SimulateText(c.typed);
     Pump();
     EXPECT_EQ(edit->Text(), c.shown);
@@ -121,7 +121,7 @@ TEST_F(ExtOutsideTimeEditTest, TypedDigitsFollowTheHourAndMinuteRules) {
   }
 }
 
-TEST_F(ExtOutsideTimeEditTest, HourFormAndPrecisionChangedWhileFocusedChangeTheMask) {
+TEST_F(ExtTimeEditTest, HourFormAndPrecisionChangedWhileFocusedChangeTheMask) {
   TcxTimeEdit* edit = ShowEdit(Variant(EncodeDate(2005, 6, 1) + EncodeTime(14, 30, 0, 0)));
   EXPECT_EQ(edit->Text(), u"14:30:00");
   edit->Properties()->SetUse24HourFormat(false);
@@ -144,7 +144,7 @@ TEST_F(ExtOutsideTimeEditTest, HourFormAndPrecisionChangedWhileFocusedChangeTheM
   EXPECT_NEAR(edit->EditValue().AsDouble(), EncodeDate(2005, 6, 1) + EncodeTime(3, 30, 0, 0), 1e-8);
 }
 
-TEST_F(ExtOutsideTimeEditTest, TimeWrittenFromCodeKeepsTheDateOfTheValue) {
+TEST_F(ExtTimeEditTest, TimeWrittenFromCodeKeepsTheDateOfTheValue) {
   TcxTimeEdit* edit = ShowEdit(Variant(EncodeDate(2005, 6, 1) + EncodeTime(14, 30, 0, 0)));
   edit->SetTime(EncodeTime(9, 15, 0, 0));
   Pump();

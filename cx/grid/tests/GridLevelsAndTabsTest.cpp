@@ -6,7 +6,7 @@
 
 namespace {
 
-class GridOutsideBLevels : public CxGridTest {
+class GridLevels : public CxGridTest {
  protected:
   // Three top levels "One", "Two", "Three" with views, tabs on top, shown.
   void ShowThreeTabs(TcxGridDetailTabsPosition APosition = dtpTop) {
@@ -30,7 +30,7 @@ class GridOutsideBLevels : public CxGridTest {
   std::vector<TcxGridLevel*> tabChanges_;
 };
 
-TEST_F(GridOutsideBLevels, TabStyleSetAfterShowRecoloursTabs) {
+TEST_F(GridLevels, TabStyleSetAfterShowRecoloursTabs) {
   ShowThreeTabs();
   auto* repository = new TcxStyleRepository(form_);
   auto* style = static_cast<TcxStyle*>(repository->CreateStyle(TcxStyle::StaticClass()));
@@ -64,7 +64,7 @@ TEST_F(GridOutsideBLevels, TabStyleSetAfterShowRecoloursTabs) {
   EXPECT_EQ(ScreenPixel(grid_, x, y), clBlue);
 }
 
-TEST_F(GridOutsideBLevels, TabsPositionSetAfterShowShowsAndRemovesTabs) {
+TEST_F(GridLevels, TabsPositionSetAfterShowShowsAndRemovesTabs) {
   ShowThreeTabs(dtpNone);
   EXPECT_EQ(Tabs(), nullptr);
   const RECT siteBefore = views_[0]->Site()->BoundsRect();
@@ -79,7 +79,7 @@ TEST_F(GridOutsideBLevels, TabsPositionSetAfterShowShowsAndRemovesTabs) {
   EXPECT_EQ(views_[0]->Site()->BoundsRect().top, siteBefore.top);
 }
 
-TEST_F(GridOutsideBLevels, LookAndFeelAndSizeSetAfterShowRedrawTabsAndView) {
+TEST_F(GridLevels, LookAndFeelAndSizeSetAfterShowRedrawTabsAndView) {
   ShowThreeTabs();
   const RECT row = Tabs()->Bounds;
   const int rowWidth = row.right - row.left;
@@ -107,7 +107,7 @@ TEST_F(GridOutsideBLevels, LookAndFeelAndSizeSetAfterShowRedrawTabsAndView) {
   EXPECT_EQ(site.bottom - site.top, client.bottom - client.top);
 }
 
-TEST_F(GridOutsideBLevels, DragWaitOverATabHiddenMeanwhileOpensNothing) {
+TEST_F(GridLevels, DragWaitOverATabHiddenMeanwhileOpensNothing) {
   ShowThreeTabs();
   auto* source = Add<TPanel>(form_, 320, 10, 60, 60);
   source->SetDragMode(dmAutomatic);

@@ -15,7 +15,7 @@
 
 namespace {
 
-class GridOutsideCFilterMeetsOtherFeaturesTest : public CxGridHeaderFilterButtonTest {
+class GridFilterMeetsOtherFeaturesTest : public CxGridHeaderFilterButtonTest {
  protected:
   TcxGridTableViewInfo* ViewInfo() { return static_cast<TcxGridTableViewInfo*>(view_->ViewInfo()); }
   TcxDataFilterCriteria* Filter() { return view_->DataController()->Filter(); }
@@ -65,7 +65,7 @@ class GridOutsideCFilterMeetsOtherFeaturesTest : public CxGridHeaderFilterButton
 
 // A surname chosen from its list while the rows are grouped by city leaves only that person's
 // group and row; the list marks the choice when it opens again, and "(All)" brings every group back.
-TEST_F(GridOutsideCFilterMeetsOtherFeaturesTest, ValueChosenFromListWhileGroupedFiltersGroupsAndIsMarked) {
+TEST_F(GridFilterMeetsOtherFeaturesTest, ValueChosenFromListWhileGroupedFiltersGroupsAndIsMarked) {
   GroupByCity();
   ASSERT_EQ(ShownRows().size(), 8u);
   Choose(u"SURNAME", u"Kim");
@@ -83,7 +83,7 @@ TEST_F(GridOutsideCFilterMeetsOtherFeaturesTest, ValueChosenFromListWhileGrouped
 
 // The filter bar's check box pressed twice while grouped: the groups of all people come back and
 // then go again; the condition stays all the time.
-TEST_F(GridOutsideCFilterMeetsOtherFeaturesTest, ActivateButtonWhileGroupedSwitchesGroupsBothWays) {
+TEST_F(GridFilterMeetsOtherFeaturesTest, ActivateButtonWhileGroupedSwitchesGroupsBothWays) {
   Choose(u"SURNAME", u"Belov");
   GroupByCity();
   ASSERT_EQ(ShownRows().size(), 2u);
@@ -100,7 +100,7 @@ TEST_F(GridOutsideCFilterMeetsOtherFeaturesTest, ActivateButtonWhileGroupedSwitc
 
 // The filter bar's close button clicked while an editor holds typed text: the filter goes and, a
 // filter change posting the pending edit, the grid and the dataset agree on the typed value.
-TEST_F(GridOutsideCFilterMeetsOtherFeaturesTest,
+TEST_F(GridFilterMeetsOtherFeaturesTest,
        CloseButtonWithTypedTextInEditorLeavesGridAndDataSetAgreeing) {
   Choose(u"CITY", u"Oslo");
   ASSERT_EQ(RowTexts(u"SURNAME"), (std::vector<std::string>{"Orlova", "Abramov", "Kim"}));
@@ -121,7 +121,7 @@ TEST_F(GridOutsideCFilterMeetsOtherFeaturesTest,
 
 // The filter bar's settings changed while it shows: the bar appears, loses its customize button and
 // shrinks to its text's height, and goes again.
-TEST_F(GridOutsideCFilterMeetsOtherFeaturesTest, FilterBarSettingsChangedWhileShown) {
+TEST_F(GridFilterMeetsOtherFeaturesTest, FilterBarSettingsChangedWhileShown) {
   ASSERT_FALSE(ViewInfo()->FilterViewInfo()->Visible());
   view_->Filtering()->SetVisible(fvAlways);
   Pump();
@@ -146,7 +146,7 @@ TEST_F(GridOutsideCFilterMeetsOtherFeaturesTest, FilterBarSettingsChangedWhileSh
 }
 
 // A number column's list holds its values in number order, not in the order of their texts.
-TEST_F(GridOutsideCFilterMeetsOtherFeaturesTest, NumberColumnListInNumberOrder) {
+TEST_F(GridFilterMeetsOtherFeaturesTest, NumberColumnListInNumberOrder) {
   AddNumberedPeople();
   Pump();
   std::vector<std::string> entries;
@@ -166,7 +166,7 @@ TEST_F(GridOutsideCFilterMeetsOtherFeaturesTest, NumberColumnListInNumberOrder) 
   for (int id = 1; id <= 30; ++id) EXPECT_EQ(entries[static_cast<size_t>(id + 1)], std::to_string(id));
 }
 
-class GridOutsideCLookupOverFilteredViewTest : public CxGridDBTableViewTest {
+class GridLookupOverFilteredViewTest : public CxGridDBTableViewTest {
  protected:
   void SetUp() override {
     CxGridDBTableViewTest::SetUp();
@@ -199,7 +199,7 @@ class GridOutsideCLookupOverFilteredViewTest : public CxGridDBTableViewTest {
 
 // The list's view freed by the program from the value-changed event that a row taken from the open
 // list fires: the list closes, the editor lets go of the view and shows no text.
-TEST_F(GridOutsideCLookupOverFilteredViewTest, ViewFreedFromValueChangedEventOfTakenRow) {
+TEST_F(GridLookupOverFilteredViewTest, ViewFreedFromValueChangedEventOfTakenRow) {
   int changes = 0;
   combo_->Properties()->OnEditValueChanged = [this, &changes](TObject*) {
     ++changes;
@@ -223,7 +223,7 @@ TEST_F(GridOutsideCLookupOverFilteredViewTest, ViewFreedFromValueChangedEventOfT
 
 // The box freed by the program from its own drop-down events, the list opened and closed by each way
 // a user has: the list's view goes back to its options and the form takes keys afterwards.
-TEST_F(GridOutsideCLookupOverFilteredViewTest, BoxFreedFromItsOwnDropDownEvents) {
+TEST_F(GridLookupOverFilteredViewTest, BoxFreedFromItsOwnDropDownEvents) {
   const struct {
     const char* name;
     bool onCloseUp;

@@ -8,9 +8,9 @@
 
 namespace {
 
-using GridOutsideTableItemsTest = CxShownTableTest;
+using GridTableItemsTest = CxShownTableTest;
 
-TEST_F(GridOutsideTableItemsTest, IncSearchOffOnTheSearchedColumnEndsTheSearch) {
+TEST_F(GridTableItemsTest, IncSearchOffOnTheSearchedColumnEndsTheSearch) {
   ShowTable(2, {{u"apple", u"1"}, {u"banana", u"2"}, {u"berry", u"3"}}, 400, 300,
             [&] { view_->OptionsBehavior()->SetIncSearch(true); });
   const RECT row = ViewInfo()->RowsViewInfo()->Items(0)->Bounds;
@@ -30,7 +30,7 @@ TEST_F(GridOutsideTableItemsTest, IncSearchOffOnTheSearchedColumnEndsTheSearch) 
   EXPECT_EQ(FocusedText(), u"berry");
 }
 
-TEST_F(GridOutsideTableItemsTest, RepositoryItemSetAndFreedOnShownGridRedrawsTheCells) {
+TEST_F(GridTableItemsTest, RepositoryItemSetAndFreedOnShownGridRedrawsTheCells) {
   ShowTable(1, OneColumn({u"abc", u"def"}));
   TcxGridColumn* c = view_->Columns(0);
   TcxCustomEditProperties* own = c->Properties();

@@ -6,21 +6,21 @@
 #include <filesystem>
 
 #include "cx/data/cxVariants.h"
-#include "cx/grid/tests/cxFilterControlOutsideFixture.h"
+#include "cx/grid/tests/cxFilterControlFixture.h"
 #include "platform/classes/testing/FormText.h"
 
 namespace {
 
 // A file name in a folder of its own, removed with it.
-class FilterOutsideTempFile {
+class FilterTempFile {
  public:
-  FilterOutsideTempFile() {
+  FilterTempFile() {
     static int serial = 0;
     dir_ = std::filesystem::temp_directory_path() /
            ("filter-outside-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
     std::filesystem::create_directories(dir_);
   }
-  ~FilterOutsideTempFile() {
+  ~FilterTempFile() {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
@@ -31,7 +31,7 @@ class FilterOutsideTempFile {
 };
 
 // One row as text: level, kind, item, operator, values, so two controls' rows compare at a glance.
-String FilterOutsideRowText(TcxCustomRowViewInfo* ARow) {
+String FilterRowText(TcxCustomRowViewInfo* ARow) {
   String s = String(static_cast<size_t>(ARow->Level()), u' ');
   if (auto* g = dynamic_cast<TcxGroupViewInfo*>(ARow)) return s + g->BoolOperatorText();
   auto* c = static_cast<TcxConditionViewInfo*>(ARow);
@@ -44,12 +44,12 @@ String FilterOutsideRowText(TcxCustomRowViewInfo* ARow) {
 
 }  // namespace
 
-class FilterOutsideSavedFilterTest : public FilterControlOutsideTest {
+class FilterSavedFilterTest : public FilterControlTest {
  protected:
   // NOT OR at the root: Name like "%ов" (with Cyrillic), Age between 5 and 1 entered backwards, an
   // AND group of Rate is blank and Name in ("Ёлка", "b", "c"), and Notes not like "x".
   void SetUp() override {
-    FilterControlOutsideTest::SetUp();
+    FilterControlTest::SetUp();
     TcxFilterCriteriaItemList* root = ViewFilter()->Root();
     root->SetBoolOperatorKind(fgkNotOr);
     root->AddItem(name_, foLike, Variant(String(u"%ов")), u"%ов");
@@ -76,10 +76,10 @@ class FilterOutsideSavedFilterTest : public FilterControlOutsideTest {
     return second;
   }
 
-  FilterOutsideTempFile temp_;
+  FilterTempFile temp_;
 };
 
-TEST_F(FilterOutsideSavedFilterTest, AFileReadBeforeTheControlIsLinkedIsRefusedAndChangesNothing) {
+TEST_F(FilterSavedFilterTest, AFileReadBeforeTheControlIsLinkedIsRefusedAndChangesNothing) {
   const String file = temp_.Name("saved.flt");
   filter_->SaveToFile(file);
   auto* second = SecondControl();
@@ -93,13 +93,13 @@ TEST_F(FilterOutsideSavedFilterTest, AFileReadBeforeTheControlIsLinkedIsRefusedA
   second->Clear();
   second->LoadFromFile(file);
   ASSERT_EQ(second->RowCount(), 7);
-  EXPECT_EQ(FilterOutsideRowText(second->Rows(2)), u" Age between [1|1] [5|5]");
-  EXPECT_EQ(FilterOutsideRowText(second->Rows(5)), FilterOutsideRowText(filter_->Rows(5)));
+  EXPECT_EQ(FilterRowText(second->Rows(2)), u" Age between [1|1] [5|5]");
+  EXPECT_EQ(FilterRowText(second->Rows(5)), FilterRowText(filter_->Rows(5)));
 }
 
-class FilterOutsideFormFileTest : public FilterControlOutsideTest {};
+class FilterFormFileTest : public FilterControlTest {};
 
-TEST_F(FilterOutsideFormFileTest, PublishedSettingsWrittenToAFormFileReadBack) {
+TEST_F(FilterFormFileTest, PublishedSettingsWrittenToAFormFileReadBack) {
   filter_->SetNullString(u"(пусто)");
   filter_->SetShowLevelLines(false);
   filter_->SetWantTabs(true);
@@ -123,7 +123,7 @@ TEST_F(FilterOutsideFormFileTest, PublishedSettingsWrittenToAFormFileReadBack) {
   EXPECT_EQ(read->FontBoolOperator()->Style(), TFontStyles{fsUnderline});
 }
 
-TEST_F(FilterOutsideFormFileTest, APartFontKeepsItsHeightWhateverSideOfTheControlsFontItIsWritten) {
+TEST_F(FilterFormFileTest, APartFontKeepsItsHeightWhateverSideOfTheControlsFontItIsWritten) {
   filter_->Font()->SetHeight(-20);
   filter_->FontValue()->SetHeight(-11);
   const String text = FormText(filter_);

@@ -3,7 +3,7 @@
 // code points (a surrogate pair at once), and the value kept when the editor closes.
 #include <string>
 
-#include "cx/grid/tests/cxFilterControlOutsideFixture.h"
+#include "cx/grid/tests/cxFilterControlFixture.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ struct TypingCase {
 
 }  // namespace
 
-class FilterControlTypedValuesTest : public FilterControlOutsideTest {
+class FilterControlTypedValuesTest : public FilterControlTest {
  protected:
   // A "Name equals" condition with its value focused and the control holding the keyboard.
   void FocusNewValue() {

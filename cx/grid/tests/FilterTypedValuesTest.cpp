@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "cx/grid/tests/cxFilterControlOutsideFixture.h"
+#include "cx/grid/tests/cxFilterControlFixture.h"
 
-class FilterOutsideTypedValuesTest : public FilterControlOutsideTest {
+class FilterTypedValuesTest : public FilterControlTest {
  protected:
   // Root AND: Name equals "Ann" (row 1), Age equals 3 (row 2), Name like "%n" (row 3).
   void SetUp() override {
-    FilterControlOutsideTest::SetUp();
+    FilterControlTest::SetUp();
     TcxFilterCriteriaItemList* root = ViewFilter()->Root();
     root->AddItem(name_, foEqual, Variant(String(u"Ann")), u"Ann");
     root->AddItem(age_, foEqual, Variant(3), u"3");
@@ -26,7 +26,7 @@ class FilterOutsideTypedValuesTest : public FilterControlOutsideTest {
   }
   void TearDown() override {
     Application->OnException = nullptr;
-    FilterControlOutsideTest::TearDown();
+    FilterControlTest::TearDown();
   }
 
   // From the root's boolean operator down to a row, then right to its first value.
@@ -50,7 +50,7 @@ class FilterOutsideTypedValuesTest : public FilterControlOutsideTest {
   std::vector<String> errors_;
 };
 
-TEST_F(FilterOutsideTypedValuesTest, ACyrillicLetterTypedOnAValueOpensTheEditorWithIt) {
+TEST_F(FilterTypedValuesTest, ACyrillicLetterTypedOnAValueOpensTheEditorWithIt) {
   FocusValueOf(1);
   Type(u"Ж");
   ASSERT_NE(filter_->ValueEditor(), nullptr);
@@ -68,14 +68,14 @@ TEST_F(FilterOutsideTypedValuesTest, ACyrillicLetterTypedOnAValueOpensTheEditorW
   EXPECT_EQ(VarToStr(item->Value()), u"Жёлка");
 }
 
-TEST_F(FilterOutsideTypedValuesTest, TypingOnAPartOtherThanAValueOpensNothing) {
+TEST_F(FilterTypedValuesTest, TypingOnAPartOtherThanAValueOpensNothing) {
   Key(VK_DOWN);  // the item of row 1
   Type(u"q");
   EXPECT_EQ(filter_->ValueEditor(), nullptr);
   EXPECT_EQ(StoredValue(1), u"Ann");
 }
 
-TEST_F(FilterOutsideTypedValuesTest, WildcardsAreKeptForLikeAndDroppedForEquals) {
+TEST_F(FilterTypedValuesTest, WildcardsAreKeptForLikeAndDroppedForEquals) {
   FocusValueOf(1);
   Type(u"a%b_c");
   Key(VK_RETURN);
@@ -90,7 +90,7 @@ TEST_F(FilterOutsideTypedValuesTest, WildcardsAreKeptForLikeAndDroppedForEquals)
   EXPECT_EQ(StoredValue(3), u"%x_");
 }
 
-TEST_F(FilterOutsideTypedValuesTest, AnEmptyNumberIsBlankAndATextIsRefusedWithTheEditorKept) {
+TEST_F(FilterTypedValuesTest, AnEmptyNumberIsBlankAndATextIsRefusedWithTheEditorKept) {
   FocusValueOf(2);
   Type(u"z");
   ASSERT_NE(filter_->ValueEditor(), nullptr);

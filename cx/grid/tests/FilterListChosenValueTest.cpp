@@ -5,11 +5,11 @@
 #include "cx/editors-ext/cxRadioGroup.h"
 #include "cx/editors/cxCheckBox.h"
 #include "cx/editors/cxComboBox.h"
-#include "cx/grid/tests/cxFilterControlOutsideFixture.h"
+#include "cx/grid/tests/cxFilterControlFixture.h"
 
-class FilterOutsideListChosenValueTest : public FilterControlOutsideTest {};
+class FilterListChosenValueTest : public FilterControlTest {};
 
-TEST_F(FilterOutsideListChosenValueTest, ACheckBoxItemsValueIsChosenFromItsTwoTextsAndStoredAsItsValue) {
+TEST_F(FilterListChosenValueTest, ACheckBoxItemsValueIsChosenFromItsTwoTextsAndStoredAsItsValue) {
   auto* active = AddColumn(u"Active", TcxCheckBoxProperties::StaticClass(), TcxStringValueType::Class());
   auto* props = static_cast<TcxCheckBoxProperties*>(active->Properties());
   props->SetValueChecked(Variant(String(u"Y")));
@@ -54,7 +54,7 @@ TEST_F(FilterOutsideListChosenValueTest, ACheckBoxItemsValueIsChosenFromItsTwoTe
   EXPECT_EQ(item->DisplayValue(), u"Да");
 }
 
-TEST_F(FilterOutsideListChosenValueTest, ARadioGroupItemsValueIsChosenFromItsCaptionsAndStoredAsTheButtonsValue) {
+TEST_F(FilterListChosenValueTest, ARadioGroupItemsValueIsChosenFromItsCaptionsAndStoredAsTheButtonsValue) {
   auto* kind = AddColumn(u"Kind", TcxRadioGroupProperties::StaticClass(), TcxIntegerValueType::Class());
   auto* props = static_cast<TcxRadioGroupProperties*>(kind->Properties());
   props->Items()->Add(u"Очно", Variant(10));

@@ -15,7 +15,7 @@
 
 namespace {
 
-class GridOutsideCViewFreedFromItsEventsTest : public CxGridDBTableViewTest {
+class GridViewFreedFromItsEventsTest : public CxGridDBTableViewTest {
  protected:
   // A fresh view of the people on the grid's level, shown and focused on a cell.
   void ShowNewView() {
@@ -49,7 +49,7 @@ class GridOutsideCViewFreedFromItsEventsTest : public CxGridDBTableViewTest {
   int madeViews_ = 0;
 };
 
-TEST_F(GridOutsideCViewFreedFromItsEventsTest, KeysWhoseEventFreesTheViewEndCleanly) {
+TEST_F(GridViewFreedFromItsEventsTest, KeysWhoseEventFreesTheViewEndCleanly) {
   AddNumberedPeople();
   const struct {
     const char* name;
@@ -142,7 +142,7 @@ TEST_F(GridOutsideCViewFreedFromItsEventsTest, KeysWhoseEventFreesTheViewEndClea
   }
 }
 
-TEST_F(GridOutsideCViewFreedFromItsEventsTest, ClicksWhoseEventFreesTheViewEndCleanly) {
+TEST_F(GridViewFreedFromItsEventsTest, ClicksWhoseEventFreesTheViewEndCleanly) {
   // The centre of the cell of a row (by its place among the rows shown) in a column.
   auto cellCentre = [this](int ARow, const char16_t* AFieldName) {
     auto* info = static_cast<TcxGridTableViewInfo*>(view_->ViewInfo());

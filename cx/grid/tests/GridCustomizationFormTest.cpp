@@ -7,7 +7,7 @@
 
 namespace {
 
-class GridOutsideCustomizationFormTest : public CxShownTableTest {
+class GridCustomizationFormTest : public CxShownTableTest {
  protected:
   TcxGridTableCustomizationForm* Form() { return Controller()->CustomizationForm(); }
   TListBox* List() { return Form() ? Form()->ItemsListBox() : nullptr; }
@@ -25,7 +25,7 @@ class GridOutsideCustomizationFormTest : public CxShownTableTest {
   void ShowFour() { ShowTable(4, {{u"a", u"b", u"c", u"d"}, {u"e", u"f", u"g", u"h"}}, 600, 300); }
 };
 
-TEST_F(GridOutsideCustomizationFormTest, PressedItemWhoseColumnGoesStartsNoDragOfAnother) {
+TEST_F(GridCustomizationFormTest, PressedItemWhoseColumnGoesStartsNoDragOfAnother) {
   ShowFour();
   view_->Columns(1)->SetVisible(false);
   view_->Columns(2)->SetVisible(false);
@@ -48,7 +48,7 @@ TEST_F(GridOutsideCustomizationFormTest, PressedItemWhoseColumnGoesStartsNoDragO
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
-TEST_F(GridOutsideCustomizationFormTest, PressedItemWhoseColumnIsShownStartsNoDragOfAnother) {
+TEST_F(GridCustomizationFormTest, PressedItemWhoseColumnIsShownStartsNoDragOfAnother) {
   ShowFour();
   view_->Columns(1)->SetVisible(false);
   view_->Columns(2)->SetVisible(false);
@@ -72,7 +72,7 @@ TEST_F(GridOutsideCustomizationFormTest, PressedItemWhoseColumnIsShownStartsNoDr
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
-TEST_F(GridOutsideCustomizationFormTest, CancelModeForgetsThePressedItem) {
+TEST_F(GridCustomizationFormTest, CancelModeForgetsThePressedItem) {
   ShowFour();
   view_->Columns(1)->SetVisible(false);
   Open();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cx/data/cxVariants.h"
-#include "cx/grid/tests/cxFilterControlOutsideFixture.h"
+#include "cx/grid/tests/cxFilterControlFixture.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ struct KeyStep {
 
 }  // namespace
 
-class FilterControlKeysTest : public FilterControlOutsideTest {
+class FilterControlKeysTest : public FilterControlTest {
  protected:
   void Start() {
     Link();

@@ -13,7 +13,7 @@
 #include "cx/grid/cxGridLevel.h"
 #include "cx/grid/cxGridTableView.h"
 
-class FilterControlOutsideTest : public CxControlsTest {
+class FilterControlTest : public CxControlsTest {
  protected:
   void SetUp() override {
     CxControlsTest::SetUp();

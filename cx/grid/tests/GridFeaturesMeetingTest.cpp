@@ -14,7 +14,7 @@
 
 namespace {
 
-class GridOutsideCFeaturesMeetingTest : public CxGridHeaderMouseTest {
+class GridFeaturesMeetingTest : public CxGridHeaderMouseTest {
  protected:
   TcxGridTableController* Controller() { return static_cast<TcxGridTableController*>(view_->Controller()); }
   TcxGridEditingController* Editing() { return Controller()->EditingController(); }
@@ -40,7 +40,7 @@ class GridOutsideCFeaturesMeetingTest : public CxGridHeaderMouseTest {
 
 // A header clicked while the editor holds typed text: the text is kept on its record, the record
 // stays focused and the rows are sorted by the clicked column with the new text in place.
-TEST_F(GridOutsideCFeaturesMeetingTest, HeaderClickWithTypedTextInOpenEditorKeepsTheTextAndSorts) {
+TEST_F(GridFeaturesMeetingTest, HeaderClickWithTypedTextInOpenEditorKeepsTheTextAndSorts) {
   FocusCell(0, u"SURNAME");
   Type(u"Yak");
   ASSERT_TRUE(Editing()->IsEditing());
@@ -60,7 +60,7 @@ TEST_F(GridOutsideCFeaturesMeetingTest, HeaderClickWithTypedTextInOpenEditorKeep
 
 // Esc in a changed editor only closes it and keeps the record's other typed value; the second Esc
 // cancels the record and both values come back.
-TEST_F(GridOutsideCFeaturesMeetingTest, EscClosesChangedEditorFirstAndCancelsRecordSecond) {
+TEST_F(GridFeaturesMeetingTest, EscClosesChangedEditorFirstAndCancelsRecordSecond) {
   FocusCell(1, u"SURNAME");
   Type(u"Q");
   Key(VK_RETURN);
@@ -81,7 +81,7 @@ TEST_F(GridOutsideCFeaturesMeetingTest, EscClosesChangedEditorFirstAndCancelsRec
 
 // Shift with the paging keys stretches the selection from its anchor while the rows scroll; the
 // wheel scrolls without touching it, Shift+Home shrinks it back to the anchor.
-TEST_F(GridOutsideCFeaturesMeetingTest, SelectionStretchedByPagingKeysWhileRowsScroll) {
+TEST_F(GridFeaturesMeetingTest, SelectionStretchedByPagingKeysWhileRowsScroll) {
   AddNumberedPeople();
   view_->OptionsSelection()->SetMultiSelect(true);
   Pump();
@@ -112,7 +112,7 @@ TEST_F(GridOutsideCFeaturesMeetingTest, SelectionStretchedByPagingKeysWhileRowsS
 
 // The dataset closed and opened again makes new fields: the columns follow them, so a read-only
 // mark and a display label set on the new fields take effect.
-TEST_F(GridOutsideCFeaturesMeetingTest, ColumnsFollowFieldsMadeAnewWhenDataSetReopens) {
+TEST_F(GridFeaturesMeetingTest, ColumnsFollowFieldsMadeAnewWhenDataSetReopens) {
   people_->Close();
   people_->Open();
   people_->FieldByName(u"SURNAME")->SetReadOnly(true);
@@ -129,7 +129,7 @@ TEST_F(GridOutsideCFeaturesMeetingTest, ColumnsFollowFieldsMadeAnewWhenDataSetRe
 
 // Arrow keys across columns wider and narrower than the rows' width scroll each focused header
 // into sight: a narrow one right-aligned, one wider than the client at its left edge.
-TEST_F(GridOutsideCFeaturesMeetingTest, ArrowKeysScrollWideAndNarrowColumnsIntoSight) {
+TEST_F(GridFeaturesMeetingTest, ArrowKeysScrollWideAndNarrowColumnsIntoSight) {
   const int clientWidth = view_->Site()->ClientWidth();
   Column(u"ID")->SetWidth(clientWidth / 2);
   Column(u"SURNAME")->SetWidth(clientWidth + 100);
@@ -156,7 +156,7 @@ TEST_F(GridOutsideCFeaturesMeetingTest, ArrowKeysScrollWideAndNarrowColumnsIntoS
 
 // A column hidden while the rows are scrolled to their right end: the scroll position comes back
 // within the narrower data, and the first header stands at the client's left edge again.
-TEST_F(GridOutsideCFeaturesMeetingTest, HidingColumnWhileScrolledRightReclampsScrollPosition) {
+TEST_F(GridFeaturesMeetingTest, HidingColumnWhileScrolledRightReclampsScrollPosition) {
   const int clientWidth = view_->Site()->ClientWidth();
   Column(u"SURNAME")->SetWidth(clientWidth + 200);
   Pump();
@@ -176,7 +176,7 @@ TEST_F(GridOutsideCFeaturesMeetingTest, HidingColumnWhileScrolledRightReclampsSc
 
 // With AlwaysShowEditor and an OnEditing handler, the editor closes on each record change and opens
 // again only where the handler allows it.
-TEST_F(GridOutsideCFeaturesMeetingTest, AlwaysShownEditorFollowsOnEditingHandlerPerRecord) {
+TEST_F(GridFeaturesMeetingTest, AlwaysShownEditorFollowsOnEditingHandlerPerRecord) {
   view_->OnEditing = [this](TcxCustomGridTableView*, TcxCustomGridTableItem*, bool& AAllow) {
     AAllow = view_->DataController()->GetFocusedRowIndex() % 2 == 0;
   };
@@ -206,7 +206,7 @@ TEST_F(GridOutsideCFeaturesMeetingTest, AlwaysShownEditorFollowsOnEditingHandler
 
 // A column's field name moves with the column when its position changes, and the cells show the
 // field's values in the new place.
-TEST_F(GridOutsideCFeaturesMeetingTest, FieldNameMovesWithColumnPosition) {
+TEST_F(GridFeaturesMeetingTest, FieldNameMovesWithColumnPosition) {
   TcxGridDBColumn* city = Column(u"CITY");
   city->SetIndex(0);
   Pump();
@@ -221,7 +221,7 @@ TEST_F(GridOutsideCFeaturesMeetingTest, FieldNameMovesWithColumnPosition) {
 
 // A column without a width of its own takes its width from its field and the grid's font: a larger
 // font set while shown widens it on the screen.
-TEST_F(GridOutsideCFeaturesMeetingTest, DefaultWidthFollowsFontChangedWhileShown) {
+TEST_F(GridFeaturesMeetingTest, DefaultWidthFollowsFontChangedWhileShown) {
   TcxGridDBColumn* surname = Column(u"SURNAME");
   TcxGridDBColumn* spare = view_->CreateColumn();
   spare->DataBinding()->SetFieldName(u"SURNAME");
@@ -239,7 +239,7 @@ TEST_F(GridOutsideCFeaturesMeetingTest, DefaultWidthFollowsFontChangedWhileShown
 
 // The first column's edge dragged while the rows are grouped: the header cell includes the group
 // indent, the column's width does not; a second drag that ends where it began changes nothing.
-TEST_F(GridOutsideCFeaturesMeetingTest, SizingFirstColumnWhileGroupedLeavesGroupIndentOut) {
+TEST_F(GridFeaturesMeetingTest, SizingFirstColumnWhileGroupedLeavesGroupIndentOut) {
   std::vector<TcxGridColumn*> sized;
   view_->OnColumnSizeChanged = [&sized](TcxGridTableView*, TcxGridColumn* AColumn) {
     sized.push_back(AColumn);
@@ -264,7 +264,7 @@ TEST_F(GridOutsideCFeaturesMeetingTest, SizingFirstColumnWhileGroupedLeavesGroup
 
 // Under ColumnAutoWidth on a grouped view, widening the second column leaves the first one (with
 // the group indent) as it was and takes the room from the columns right of it.
-TEST_F(GridOutsideCFeaturesMeetingTest, AutoWidthSizingWhileGroupedKeepsColumnsLeftOfTheEdge) {
+TEST_F(GridFeaturesMeetingTest, AutoWidthSizingWhileGroupedKeepsColumnsLeftOfTheEdge) {
   Column(u"NOSUCH")->SetVisible(true);
   Column(u"NOSUCH")->SetWidth(60);
   Column(u"CITY")->SetGroupIndex(0);
@@ -285,7 +285,7 @@ TEST_F(GridOutsideCFeaturesMeetingTest, AutoWidthSizingWhileGroupedKeepsColumnsL
 
 // Ctrl+Space toggles the focused row's selection; the space character it also types reaches neither
 // an editor nor the incremental search, while the next character typed does.
-TEST_F(GridOutsideCFeaturesMeetingTest, CtrlSpaceSelectionTypesNoSpace) {
+TEST_F(GridFeaturesMeetingTest, CtrlSpaceSelectionTypesNoSpace) {
   view_->OptionsSelection()->SetMultiSelect(true);
   for (bool incSearch : {false, true}) {
     SCOPED_TRACE(incSearch ? "incremental search" : "editor by key");
@@ -315,7 +315,7 @@ TEST_F(GridOutsideCFeaturesMeetingTest, CtrlSpaceSelectionTypesNoSpace) {
 
 // Paging over rows of different heights (a preview of varying length under each): PageDown focuses
 // the last row that shows whole, the next PageDown scrolls and does it again, PageUp goes back.
-TEST_F(GridOutsideCFeaturesMeetingTest, PagingOverRowsOfDifferentHeights) {
+TEST_F(GridFeaturesMeetingTest, PagingOverRowsOfDifferentHeights) {
   AddNumberedPeople();
   people_->Close();
   connection_->DbConnection().ExecuteScript(
@@ -358,7 +358,7 @@ TEST_F(GridOutsideCFeaturesMeetingTest, PagingOverRowsOfDifferentHeights) {
 
 // Tab with cell focusing and cycling, when only one column takes the focus, keeps that column and
 // walks the records both ways.
-TEST_F(GridOutsideCFeaturesMeetingTest, TabWithOneFocusableColumnWalksRecords) {
+TEST_F(GridFeaturesMeetingTest, TabWithOneFocusableColumnWalksRecords) {
   view_->OptionsBehavior()->SetFocusCellOnTab(true);
   view_->OptionsBehavior()->SetFocusCellOnCycle(true);
   Column(u"ID")->Options()->SetFocusing(false);
@@ -377,7 +377,7 @@ TEST_F(GridOutsideCFeaturesMeetingTest, TabWithOneFocusableColumnWalksRecords) {
 // The rows' scroll bar used with the mouse while rows are selected: its range is the rows, its page
 // the rows that show whole; a click below the thumb makes the last whole row the top one and the
 // thumb dragged moves the top row with it; focus and selection stay where they were.
-TEST_F(GridOutsideCFeaturesMeetingTest, RowsScrollBarMovesTopRowAndLeavesFocusAndSelection) {
+TEST_F(GridFeaturesMeetingTest, RowsScrollBarMovesTopRowAndLeavesFocusAndSelection) {
   AddNumberedPeople();
   view_->OptionsSelection()->SetMultiSelect(true);
   Pump();

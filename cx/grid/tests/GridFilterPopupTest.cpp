@@ -12,7 +12,7 @@
 
 namespace {
 
-class GridOutsideFilterPopupTest : public CxShownTableTest {
+class GridFilterPopupTest : public CxShownTableTest {
  protected:
   TcxGridFilterPopup* Popup() { return Controller()->FilterPopupIfMade(); }
   TcxDataFilterCriteria* Filter() { return view_->DataController()->Filter(); }
@@ -68,7 +68,7 @@ class GridOutsideFilterPopupTest : public CxShownTableTest {
   }
 };
 
-TEST_F(GridOutsideFilterPopupTest, ValueEntriesShowTheColumnsDisplayTexts) {
+TEST_F(GridFilterPopupTest, ValueEntriesShowTheColumnsDisplayTexts) {
   ShowTable(1, OneColumn({u"a", u"b"}));
   view_->Columns(0)->OnGetDisplayText = [](TcxCustomGridTableItem*, int, String& AText) {
     AText = String(u"shown ") + AText;
@@ -82,7 +82,7 @@ TEST_F(GridOutsideFilterPopupTest, ValueEntriesShowTheColumnsDisplayTexts) {
   EXPECT_EQ(view_->DataController()->GetRowCount(), 1);
 }
 
-TEST_F(GridOutsideFilterPopupTest, ListOffersValuesOfRecordsOtherColumnsFilterOut) {
+TEST_F(GridFilterPopupTest, ListOffersValuesOfRecordsOtherColumnsFilterOut) {
   ShowTable(2, {{u"a", u"x"}, {u"b", u"y"}, {u"c", u"y"}});
   Filter()->AddItem(nullptr, view_->Columns(1), foEqual, Variant(String(u"y")), u"y");
   Filter()->SetActive(true);

@@ -6,7 +6,7 @@
 
 namespace {
 
-class GridOutsideBFreedFromHandler : public CxGridTest {
+class GridFreedFromHandler : public CxGridTest {
  protected:
   TcxGridTableView* AddTable(const char16_t* AName) {
     auto* view = new TcxGridTableView(form_);
@@ -32,7 +32,7 @@ class GridOutsideBFreedFromHandler : public CxGridTest {
   }
 };
 
-TEST_F(GridOutsideBFreedFromHandler, ViewFreedWhileASharedStyleChangeIsReported) {
+TEST_F(GridFreedFromHandler, ViewFreedWhileASharedStyleChangeIsReported) {
   auto [first, second, style] = TwoViewsSharingABackground();
 
   // The views hear of the change one after the other (the latest holder first); the first relayout
@@ -52,7 +52,7 @@ TEST_F(GridOutsideBFreedFromHandler, ViewFreedWhileASharedStyleChangeIsReported)
   Pump();
 }
 
-TEST_F(GridOutsideBFreedFromHandler, StyleFreedWhileItsRemovalIsReported) {
+TEST_F(GridFreedFromHandler, StyleFreedWhileItsRemovalIsReported) {
   auto [first, second, style] = TwoViewsSharingABackground();
   bool done = false;
   grid_->OnLayoutChanged = [&](TcxCustomGrid*, TcxCustomGridView*) {
@@ -66,7 +66,7 @@ TEST_F(GridOutsideBFreedFromHandler, StyleFreedWhileItsRemovalIsReported) {
   Pump();
 }
 
-TEST_F(GridOutsideBFreedFromHandler, ViewFreedWhileASheetChangeIsReported) {
+TEST_F(GridFreedFromHandler, ViewFreedWhileASheetChangeIsReported) {
   TcxGridTableView* first = AddTable(u"First");
   TcxGridTableView* second = AddTable(u"Second");
   auto* repository = new TcxStyleRepository(form_);
@@ -92,7 +92,7 @@ TEST_F(GridOutsideBFreedFromHandler, ViewFreedWhileASheetChangeIsReported) {
   Pump();
 }
 
-TEST_F(GridOutsideBFreedFromHandler, ViewFreedWhileTheGridsFontChangeIsReported) {
+TEST_F(GridFreedFromHandler, ViewFreedWhileTheGridsFontChangeIsReported) {
   TcxGridTableView* first = AddTable(u"First");
   TcxGridTableView* second = AddTable(u"Second");
   form_->Show();
@@ -118,16 +118,16 @@ TEST_F(GridOutsideBFreedFromHandler, ViewFreedWhileTheGridsFontChangeIsReported)
 }
 
 // Styles whose change report may free another styles object or itself.
-class TOutsideBFreeingStyles : public TcxStyles {
+class THandlerFreeingStyles : public TcxStyles {
  public:
-  TOutsideBFreeingStyles(std::vector<std::string>& ALog, const char* AName)
+  THandlerFreeingStyles(std::vector<std::string>& ALog, const char* AName)
       : TcxStyles(nullptr), log_(ALog), name_(AName) {}
-  TOutsideBFreeingStyles* frees = nullptr;
+  THandlerFreeingStyles* frees = nullptr;
 
  protected:
   void DoChanged(int AIndex) override {
     log_.push_back(name_ + ":" + std::to_string(AIndex));
-    if (TOutsideBFreeingStyles* victim = frees) {
+    if (THandlerFreeingStyles* victim = frees) {
       frees = nullptr;
       delete victim;
     }
@@ -138,12 +138,12 @@ class TOutsideBFreeingStyles : public TcxStyles {
   std::string name_;
 };
 
-TEST_F(GridOutsideBFreedFromHandler, SlotHoldersFreedWhileAStyleReportsAreSkipped) {
+TEST_F(GridFreedFromHandler, SlotHoldersFreedWhileAStyleReportsAreSkipped) {
   auto* repository = new TcxStyleRepository(form_);
   auto* style = static_cast<TcxStyle*>(repository->CreateStyle(TcxStyle::StaticClass()));
   std::vector<std::string> log;
-  auto* early = new TOutsideBFreeingStyles(log, "early");
-  auto* late = new TOutsideBFreeingStyles(log, "late");
+  auto* early = new THandlerFreeingStyles(log, "early");
+  auto* late = new THandlerFreeingStyles(log, "late");
   early->SetStyle(1, style);
   early->SetStyle(2, style);
   late->SetStyle(3, style);
@@ -153,7 +153,7 @@ TEST_F(GridOutsideBFreedFromHandler, SlotHoldersFreedWhileAStyleReportsAreSkippe
   EXPECT_EQ(log, (std::vector<std::string>{"late:3"}));
 
   // A holder freed by its own report hears no more of it.
-  auto* self = new TOutsideBFreeingStyles(log, "self");
+  auto* self = new THandlerFreeingStyles(log, "self");
   self->SetStyle(4, style);
   self->SetStyle(5, style);
   self->frees = self;
@@ -165,13 +165,13 @@ TEST_F(GridOutsideBFreedFromHandler, SlotHoldersFreedWhileAStyleReportsAreSkippe
 }
 
 // Counts what it is told; may free another subscriber when told.
-class TOutsideBSubscriber final : public TcxCustomGridNotification {
+class THandlerSubscriber final : public TcxCustomGridNotification {
  public:
-  TOutsideBSubscriber(TcxCustomGrid* AGrid, std::vector<std::string>& ALog, const char* AName)
+  THandlerSubscriber(TcxCustomGrid* AGrid, std::vector<std::string>& ALog, const char* AName)
       : grid_(AGrid), log_(ALog), name_(AName) {
     grid_->AddNotification(this);
   }
-  ~TOutsideBSubscriber() { grid_->RemoveNotification(this); }
+  ~THandlerSubscriber() { grid_->RemoveNotification(this); }
   int NotificationKinds() const override { return 1 << gnkFocusedViewChanged; }
   void Notify(int AKind) override {
     log_.push_back(name_ + ":" + std::to_string(AKind));
@@ -180,7 +180,7 @@ class TOutsideBSubscriber final : public TcxCustomGridNotification {
       frees = nullptr;
     }
   }
-  TOutsideBSubscriber* frees = nullptr;
+  THandlerSubscriber* frees = nullptr;
 
  private:
   TcxCustomGrid* grid_;
@@ -188,12 +188,12 @@ class TOutsideBSubscriber final : public TcxCustomGridNotification {
   std::string name_;
 };
 
-TEST_F(GridOutsideBFreedFromHandler, SubscriberFreedByAnotherIsNotToldAfterwards) {
+TEST_F(GridFreedFromHandler, SubscriberFreedByAnotherIsNotToldAfterwards) {
   AddTable(u"First");
   TcxGridTableView* second = AddTable(u"Second");
   std::vector<std::string> log;
-  auto* a = new TOutsideBSubscriber(grid_, log, "a");
-  auto* b = new TOutsideBSubscriber(grid_, log, "b");
+  auto* a = new THandlerSubscriber(grid_, log, "a");
+  auto* b = new THandlerSubscriber(grid_, log, "b");
   a->frees = b;
   grid_->OnFocusedViewChanged = [&](TcxCustomGrid*, TcxCustomGridView*, TcxCustomGridView*) {
     log.push_back("event");

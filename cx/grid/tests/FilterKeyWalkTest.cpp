@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "cx/data/cxVariants.h"
-#include "cx/grid/tests/cxFilterControlOutsideFixture.h"
+#include "cx/grid/tests/cxFilterControlFixture.h"
 
 namespace {
 
-constexpr UINT kFilterOutsideShift = 1;
+constexpr UINT kFilterShift = 1;
 
-struct FilterOutsideFocusStep {
+struct FilterFocusStep {
   UINT Key;
   UINT Modifiers;
   int Row;  // -1: the add-condition line
@@ -21,11 +21,11 @@ struct FilterOutsideFocusStep {
 
 }  // namespace
 
-class FilterOutsideKeyWalkTest : public FilterControlOutsideTest {
+class FilterKeyWalkTest : public FilterControlTest {
  protected:
   // Root AND: Name equals "Ann"; a group OR of Age between 1 and 5 and Name in ("a", "b").
   void SetUp() override {
-    FilterControlOutsideTest::SetUp();
+    FilterControlTest::SetUp();
     TcxFilterCriteriaItemList* root = ViewFilter()->Root();
     root->AddItem(name_, foEqual, Variant(String(u"Ann")), u"Ann");
     TcxFilterCriteriaItemList* group = root->AddItemList(fgkOr);
@@ -44,9 +44,9 @@ class FilterOutsideKeyWalkTest : public FilterControlOutsideTest {
     ASSERT_EQ(filter_->RowCount(), 5);
   }
 
-  void Walk(const std::vector<FilterOutsideFocusStep>& ASteps) {
+  void Walk(const std::vector<FilterFocusStep>& ASteps) {
     int n = 0;
-    for (const FilterOutsideFocusStep& s : ASteps) {
+    for (const FilterFocusStep& s : ASteps) {
       Key(s.Key, s.Modifiers);
       SCOPED_TRACE(testing::Message() << "step " << n++);
       if (s.Part == fhtAddCondition) {
@@ -62,7 +62,7 @@ class FilterOutsideKeyWalkTest : public FilterControlOutsideTest {
   }
 };
 
-TEST_F(FilterOutsideKeyWalkTest, TabVisitsEveryPartRowAfterRowAndStopsOnTheAddConditionLine) {
+TEST_F(FilterKeyWalkTest, TabVisitsEveryPartRowAfterRowAndStopsOnTheAddConditionLine) {
   ASSERT_EQ(filter_->FocusedRow(), filter_->Root());
   ASSERT_EQ(filter_->FocusedPart(), fhtBoolOperator);
   Walk({
@@ -74,27 +74,27 @@ TEST_F(FilterOutsideKeyWalkTest, TabVisitsEveryPartRowAfterRowAndStopsOnTheAddCo
       {VK_TAB, 0, 4, fhtValue, 1},         {VK_TAB, 0, 4, fhtAddValue, -1},    {VK_TAB, 0, -1, fhtAddCondition, -1},
       {VK_TAB, 0, -1, fhtAddCondition, -1},
       // Back from the line: the last row's last part, the add-value button of its list.
-      {VK_TAB, kFilterOutsideShift, 4, fhtAddValue, -1},
+      {VK_TAB, kFilterShift, 4, fhtAddValue, -1},
   });
 }
 
-TEST_F(FilterOutsideKeyWalkTest, ShiftTabGoesBackToTheLastPartOfThePreviousRowAndStopsAtTheRootButton) {
+TEST_F(FilterKeyWalkTest, ShiftTabGoesBackToTheLastPartOfThePreviousRowAndStopsAtTheRootButton) {
   // To the between's second value first.
   for (int i = 0; i < 11; ++i) Key(VK_TAB);
   ASSERT_EQ(filter_->FocusedRow(), filter_->Rows(3));
   ASSERT_EQ(filter_->FocusedValueIndex(), 1);
   Walk({
-      {VK_TAB, kFilterOutsideShift, 3, fhtValue, 0},       {VK_TAB, kFilterOutsideShift, 3, fhtOperator, -1},
-      {VK_TAB, kFilterOutsideShift, 3, fhtItem, -1},       {VK_TAB, kFilterOutsideShift, 3, fhtRowButton, -1},
-      {VK_TAB, kFilterOutsideShift, 2, fhtBoolOperator, -1}, {VK_TAB, kFilterOutsideShift, 2, fhtRowButton, -1},
-      {VK_TAB, kFilterOutsideShift, 1, fhtValue, 0},       {VK_TAB, kFilterOutsideShift, 1, fhtOperator, -1},
-      {VK_TAB, kFilterOutsideShift, 1, fhtItem, -1},       {VK_TAB, kFilterOutsideShift, 1, fhtRowButton, -1},
-      {VK_TAB, kFilterOutsideShift, 0, fhtBoolOperator, -1}, {VK_TAB, kFilterOutsideShift, 0, fhtRowButton, -1},
-      {VK_TAB, kFilterOutsideShift, 0, fhtRowButton, -1},
+      {VK_TAB, kFilterShift, 3, fhtValue, 0},       {VK_TAB, kFilterShift, 3, fhtOperator, -1},
+      {VK_TAB, kFilterShift, 3, fhtItem, -1},       {VK_TAB, kFilterShift, 3, fhtRowButton, -1},
+      {VK_TAB, kFilterShift, 2, fhtBoolOperator, -1}, {VK_TAB, kFilterShift, 2, fhtRowButton, -1},
+      {VK_TAB, kFilterShift, 1, fhtValue, 0},       {VK_TAB, kFilterShift, 1, fhtOperator, -1},
+      {VK_TAB, kFilterShift, 1, fhtItem, -1},       {VK_TAB, kFilterShift, 1, fhtRowButton, -1},
+      {VK_TAB, kFilterShift, 0, fhtBoolOperator, -1}, {VK_TAB, kFilterShift, 0, fhtRowButton, -1},
+      {VK_TAB, kFilterShift, 0, fhtRowButton, -1},
   });
 }
 
-TEST_F(FilterOutsideKeyWalkTest, ArrowsStayInTheirRowAndUpDownMoveByRows) {
+TEST_F(FilterKeyWalkTest, ArrowsStayInTheirRowAndUpDownMoveByRows) {
   Walk({
       {VK_RIGHT, 0, 0, fhtBoolOperator, -1},  // no row wrap
       {VK_LEFT, 0, 0, fhtRowButton, -1},      {VK_LEFT, 0, 0, fhtRowButton, -1},
@@ -112,7 +112,7 @@ TEST_F(FilterOutsideKeyWalkTest, ArrowsStayInTheirRowAndUpDownMoveByRows) {
   });
 }
 
-TEST_F(FilterOutsideKeyWalkTest, InsertAddsAConditionToTheFocusedRowsGroupAndFocusesItsItem) {
+TEST_F(FilterKeyWalkTest, InsertAddsAConditionToTheFocusedRowsGroupAndFocusesItsItem) {
   for (int i = 0; i < 3; ++i) Key(VK_DOWN);  // the between row inside the OR group
   Key(VK_INSERT);
   ASSERT_EQ(filter_->RowCount(), 6);

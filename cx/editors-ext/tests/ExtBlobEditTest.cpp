@@ -9,9 +9,9 @@
 
 namespace ext_outside_blob_edit_test {
 
-class ExtOutsideBlobEditTest : public CxShownEditTest<TcxBlobEdit> {
+class ExtBlobEditTest : public CxShownEditTest<TcxBlobEdit> {
  protected:
-  ExtOutsideBlobEditTest() : CxShownEditTest<TcxBlobEdit>(Placement{500, 160, POINT{10, 300}}) {}
+  ExtBlobEditTest() : CxShownEditTest<TcxBlobEdit>(Placement{500, 160, POINT{10, 300}}) {}
   void BeforeValue(TcxBlobEdit* AEdit) override {
     AEdit->Properties()->SetBlobEditKind(bekMemo);
     AEdit->Properties()->SetImmediateDropDown(true);
@@ -20,7 +20,7 @@ class ExtOutsideBlobEditTest : public CxShownEditTest<TcxBlobEdit> {
   bool replace_ = false;
 };
 
-TEST_F(ExtOutsideBlobEditTest, AWholeCharacterTypedWhileClosedReplacesTheText) {
+TEST_F(ExtBlobEditTest, AWholeCharacterTypedWhileClosedReplacesTheText) {
   struct Case {
     bool replace;
     const char16_t* typed;
