@@ -1,6 +1,7 @@
 // Keys and clicks of a drop-down edit: Alt+Up/Down and F4 toggle the popup, Enter and Esc close it,
 // typing may open it, and clicks on the drop-down button (or the text, where the editor wants it).
 #include "cx/editors/cxDropDownEdit.h"
+#include "cx/editors/cxEditViewInfo.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/win/Input.h"
 #include "platform/win/Messages.h"

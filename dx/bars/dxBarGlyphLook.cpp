@@ -10,6 +10,7 @@
 #include "platform/forms/Graphic.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Surface.h"
+#include "platform/win/SysColors.h"
 
 namespace {
 
