@@ -125,16 +125,16 @@ void ForgetThePeakResidentSize() {
 }
 #endif
 
-// The rows of the session's import.
-constexpr int kSessionImportRows = 20000;
+// The rows of the session's imports: a usual workbook, then one near a sheet's most.
+constexpr int kSessionImportRows[] = {20000, 60000};
 
-// The workbook of the session's import, written once over the child's own connection: its texts
+// The workbooks of the session's imports, written once over the child's own connection: its texts
 // are not this process's memory.
 bool WriteTheImportsWorkbook() {
   return DoneInAChildProcess([] {
     DataModule2 = new TDataModule2(nullptr);
     DataModule2->AfterConstruction();
-    KnownRowsBook(kSessionImportRows);
+    for (int rows : kSessionImportRows) KnownRowsBook(rows);
   });
 }
 
@@ -297,4 +297,7 @@ BENCHMARK(BM_RefreshToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3)
 BENCHMARK(BM_FilterRemovalToPaintedList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_SurnameSortToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CardSavedFromTheList)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ImportThroughTheWindowToTheListReadAgain)->Arg(kSessionImportRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportThroughTheWindowToTheListReadAgain)
+    ->Arg(kSessionImportRows[0])
+    ->Arg(kSessionImportRows[1])
+    ->Unit(benchmark::kMillisecond)->Iterations(1);

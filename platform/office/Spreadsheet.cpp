@@ -66,7 +66,7 @@ std::unique_ptr<SpreadsheetWorkbook> XlsSpreadsheet::Open(const String& path) {
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
   if (!in) throw fail(TWorkbookFault::NotOpened, u"the file cannot be read");
   try {
-    return std::make_unique<SpreadsheetWorkbook>(ReadWorkbook(bytes));
+    return std::make_unique<SpreadsheetWorkbook>(ReadWorkbook(std::move(bytes)));
   } catch (const EWorkbookError& e) {
     throw fail(e.Fault(), e.Message());
   }

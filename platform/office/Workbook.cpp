@@ -374,6 +374,16 @@ bool StartsWith(std::span<const std::uint8_t> bytes, std::string_view magic) {
   return bytes.size() >= magic.size() && std::memcmp(bytes.data(), magic.data(), magic.size()) == 0;
 }
 
+// The workbook stream a compound file holds; raises saying what the file holds instead.
+std::vector<std::uint8_t> WorkbookStreamOf(std::span<const std::uint8_t> fileBytes) {
+  CompoundFile container(fileBytes);
+  if (auto stream = container.Stream(u"Workbook")) return std::move(*stream);
+  if (auto stream = container.Stream(u"Book")) return std::move(*stream);
+  if (container.Stream(u"EncryptedPackage")) throw EWorkbookError(TWorkbookFault::Encrypted, "it is an encrypted document, not an .xls workbook");
+  throw EWorkbookError("it is a compound document without a workbook stream");
+}
+
+
 }  // namespace
 
 std::uint32_t WorkbookTexts::Add(std::u16string_view text) {
@@ -406,9 +416,12 @@ Workbook ReadWorkbook(std::span<const std::uint8_t> fileBytes) {
     if (VersionOf(fileBytes)) return ReadStream(fileBytes);
     throw EWorkbookError("it is not an .xls workbook");
   }
-  CompoundFile container(fileBytes);
-  if (auto stream = container.Stream(u"Workbook")) return ReadStream(*stream);
-  if (auto stream = container.Stream(u"Book")) return ReadStream(*stream);
-  if (container.Stream(u"EncryptedPackage")) throw EWorkbookError(TWorkbookFault::Encrypted, "it is an encrypted document, not an .xls workbook");
-  throw EWorkbookError("it is a compound document without a workbook stream");
+  return ReadStream(WorkbookStreamOf(fileBytes));
+}
+
+Workbook ReadWorkbook(std::vector<std::uint8_t>&& fileBytes) {
+  if (!IsCompoundFile(fileBytes)) return ReadWorkbook(std::span<const std::uint8_t>(fileBytes));
+  const std::vector<std::uint8_t> stream = WorkbookStreamOf(fileBytes);
+  std::vector<std::uint8_t>().swap(fileBytes);
+  return ReadStream(stream);
 }

@@ -84,3 +84,6 @@ struct Workbook {
 // Raises EWorkbookError saying what the bytes are when they hold no readable .xls workbook
 // (a zip package, an encrypted or damaged workbook, other data).
 Workbook ReadWorkbook(std::span<const std::uint8_t> fileBytes);
+// The same for a file's bytes the reader may give back: they go once the workbook stream is taken out
+// of them, so that the file, its stream and the cells made of it are never held at once.
+Workbook ReadWorkbook(std::vector<std::uint8_t>&& fileBytes);

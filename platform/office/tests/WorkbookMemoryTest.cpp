@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "XlsFixture.h"
 #include "platform/office/Workbook.h"
 
@@ -10,6 +14,50 @@
 // The sanitizer's allocator keeps its own count (its runtime's interface; gcc ships no header of it).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
+
+namespace {
+
+// What operator new has handed out and not had back, and the most it has at once: a peak that a
+// sample after the read cannot see.
+std::atomic<std::size_t> newInUse{0};
+std::atomic<std::size_t> newPeak{0};
+constexpr std::size_t kSizeHeader = alignof(std::max_align_t);
+
+void* CountedNew(std::size_t size) noexcept {
+  auto* block = static_cast<char*>(std::malloc(size + kSizeHeader));
+  if (!block) return nullptr;
+  *reinterpret_cast<std::size_t*>(block) = size;
+  const std::size_t now = newInUse += size;
+  for (std::size_t peak = newPeak.load(); now > peak && !newPeak.compare_exchange_weak(peak, now);) {
+  }
+  return block + kSizeHeader;
+}
+
+void CountedDelete(void* memory) noexcept {
+  if (!memory) return;
+  char* block = static_cast<char*>(memory) - kSizeHeader;
+  newInUse -= *reinterpret_cast<std::size_t*>(block);
+  std::free(block);
+}
+
+void* CountedNewOrThrow(std::size_t size) {
+  if (void* memory = CountedNew(size)) return memory;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+// Every form of new and delete but the aligned ones, which keep to their own pair.
+void* operator new(std::size_t size) { return CountedNewOrThrow(size); }
+void* operator new[](std::size_t size) { return CountedNewOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedNew(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedNew(size); }
+void operator delete(void* memory) noexcept { CountedDelete(memory); }
+void operator delete[](void* memory) noexcept { CountedDelete(memory); }
+void operator delete(void* memory, std::size_t) noexcept { CountedDelete(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { CountedDelete(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { CountedDelete(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { CountedDelete(memory); }
 
 namespace {
 
@@ -52,6 +100,24 @@ TEST(WorkbookMemoryTest, AReadSheetHoldsAtMostThreeTimesItsFile) {
     ASSERT_EQ(read.sheets.at(0).cells.size(), std::size_t{kRows} * kColumns);
     EXPECT_LE(held, 3 * file.size()) << "file " << file.size() << " bytes";
   }
+}
+
+// A file's bytes handed to the reader go once its workbook stream is out of them: the bytes, the
+// stream and the cells are never held at once. Here the cells and their texts come to about 1.7
+// times the file; holding the bytes through the read adds a whole file more.
+TEST(WorkbookMemoryTest, AFileHandedOverIsLetGoBeforeItsCellsAreMade) {
+  Biff8Book book;
+  book.AddSheet(u"S");
+  for (unsigned row = 0; row < 4000; ++row)
+    for (unsigned col = 0; col < 64; ++col) book.Label(row, col, String(1, static_cast<char16_t>(u'A' + col % 26)));
+  Bytes file = CompoundFileWith(u"Workbook", book.Stream());
+  const std::size_t fileSize = file.size();
+  newPeak = newInUse.load();
+  const std::size_t before = newInUse;
+  const Workbook read = ReadWorkbook(std::move(file));
+  ASSERT_EQ(read.sheets.at(0).cells.size(), std::size_t{4000} * 64);
+  const std::size_t peakAboveTheFile = newPeak - before;
+  EXPECT_LE(peakAboveTheFile, 2 * fileSize) << "file " << fileSize << " bytes";
 }
 
 }  // namespace

@@ -121,21 +121,25 @@ Bytes CompoundFileWith(const String& streamName, const Bytes& stream) {
   Bytes padded = stream;
   padded.resize((stream.size() + (mini ? 63 : 511)) / (mini ? 64 : 512) * (mini ? 64 : 512));
   const std::uint32_t dataSectors = static_cast<std::uint32_t>((padded.size() + 511) / 512);
-  const std::uint32_t firstData = mini ? 3 : 2;
+  // The allocation sectors come first, then the directory, the mini allocation sector, the data.
+  const std::uint32_t ownSectors = mini ? 2 : 1;
+  std::uint32_t fatSectors = 1;
+  while (fatSectors * 128 < fatSectors + ownSectors + dataSectors) ++fatSectors;
+  // The header lists at most 109 allocation sectors: this writer makes no further list of them.
+  if (fatSectors > 109) throw std::length_error("fixture stream too large");
+  const std::uint32_t directory = fatSectors, firstData = fatSectors + ownSectors;
 
-  // One allocation sector of 128 entries is all this writer makes.
-  if (firstData + dataSectors > 128) throw std::length_error("fixture stream too large");
-  std::vector<std::uint32_t> fat(128, kFree);
-  fat[0] = kFatSector;
-  fat[1] = kEnd;
-  if (mini) fat[2] = kEnd;
+  std::vector<std::uint32_t> fat(fatSectors * 128, kFree);
+  for (std::uint32_t i = 0; i < fatSectors; ++i) fat[i] = kFatSector;
+  fat[directory] = kEnd;
+  if (mini) fat[directory + 1] = kEnd;
   for (std::uint32_t i = 0; i < dataSectors; ++i) fat[firstData + i] = i + 1 == dataSectors ? kEnd : firstData + i + 1;
 
   ByteWriter file;
   file.Raw({0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1}).Raw(Bytes(16, 0)).U16(0x3E).U16(3).U16(0xFFFE).U16(9).U16(6);
-  file.Raw(Bytes(6, 0)).U32(0).U32(1).U32(1).U32(0).U32(4096).U32(mini ? 2 : kEnd).U32(mini ? 1 : 0).U32(kEnd).U32(0);
-  file.U32(0);
-  for (int i = 1; i < 109; ++i) file.U32(kFree);
+  file.Raw(Bytes(6, 0)).U32(0).U32(fatSectors).U32(directory).U32(0).U32(4096);
+  file.U32(mini ? directory + 1 : kEnd).U32(mini ? 1 : 0).U32(kEnd).U32(0);
+  for (std::uint32_t i = 0; i < 109; ++i) file.U32(i < fatSectors ? i : kFree);
   for (std::uint32_t v : fat) file.U32(v);
   const auto streamSize = static_cast<std::uint32_t>(stream.size());
   file.Raw(DirectoryEntry(u"Root Entry", 5, 1, mini ? firstData : kEnd, mini ? static_cast<std::uint32_t>(padded.size()) : 0));
