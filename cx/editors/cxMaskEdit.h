@@ -98,6 +98,8 @@ class TcxCustomMaskEdit : public TcxCustomTextEdit, public IcxMaskEditModeEditor
   void SynchronizeDisplayValue() override;
   void CutToClipboard() override;
   void PasteFromClipboard() override;
+  // Removes the selection as the Delete key does, so the text still fits the mask.
+  void ClearSelection() override;
 
   // IcxMaskEditModeEditor
   String MaskText() override { return Text(); }
@@ -128,15 +130,21 @@ class TcxCustomMaskEdit : public TcxCustomTextEdit, public IcxMaskEditModeEditor
   void DblClick() override;
   void DoEnter() override;
   void Loaded() override;
+  // A press or a drag with the left button puts the caret where the mode wants it (a standard
+  // mask keeps the character under it selected).
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseMove(TShiftState Shift, int X, int Y) override;
 
  private:
   bool HandleMaskedKeyDown(WORD& Key, TShiftState Shift);
   // The mode changes the text itself, past the inner edit: it must ask what the inner edit would.
   bool InnerEditReadOnly() const { return InnerEdit() && InnerEdit()->GetReadOnly(); }
-  // The inner edit moves its caret on clicks without telling the editor: the mode hears of it
-  // before it handles the next key.
+  // The inner edit moves its caret on clicks without telling the editor: the mode hears of it at
+  // the press and the drag, and again before it handles the next key.
   void SyncModeWithCaret();
   void ReplaceModeIfKindChanged(bool& AMaskCleared);
+  // The selection deleted through the mode, as the Delete key deletes it.
+  void DeleteSelectionThroughMode();
   void UpdateEmptyMaskText();
 
   std::unique_ptr<TcxMaskEditCustomMode> mode_;

@@ -152,9 +152,23 @@ void TcxCustomMaskEdit::CutToClipboard() {
   // An editor that refuses the edit (read-only, or its OnEditing) only copies.
   CopyToClipboard();
   if (MaskSelLength() == 0 || !DoEditing()) return;
+  DeleteSelectionThroughMode();
+}
+
+void TcxCustomMaskEdit::ClearSelection() {
+  if (!IsMasked()) {
+    inherited::ClearSelection();
+    return;
+  }
+  if (ActiveProperties()->ReadOnly() || MaskSelLength() == 0 || !DoEditing()) return;
+  DeleteSelectionThroughMode();
+}
+
+void TcxCustomMaskEdit::DeleteSelectionThroughMode() {
   SyncModeWithCaret();
   // A mode that lets the deletion through (the text after the selection still fits) leaves it to
-  // the default processing, which a cut has not got: the inner edit is sent the Delete it would do.
+  // the default processing, which a cut or a menu command has not got: the inner edit is sent the
+  // Delete it would do.
   const TWeakComponent<TcxCustomMaskEdit> self(this);
   if (mode_->PressDelete() && self) SendInternalKeyDown(VK_DELETE);
 }
@@ -184,6 +198,16 @@ void TcxCustomMaskEdit::RepositoryItemChanged() {
 void TcxCustomMaskEdit::DblClick() {
   if (IsMasked()) mode_->SeekEnd();
   inherited::DblClick();
+}
+
+void TcxCustomMaskEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (Button == mbLeft && IsMasked()) SyncModeWithCaret();
+  inherited::MouseDown(Button, Shift, X, Y);
+}
+
+void TcxCustomMaskEdit::MouseMove(TShiftState Shift, int X, int Y) {
+  if (Shift.Contains(ssLeft) && IsMasked()) SyncModeWithCaret();
+  inherited::MouseMove(Shift, X, Y);
 }
 
 void TcxCustomMaskEdit::DoEnter() {

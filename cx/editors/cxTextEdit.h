@@ -369,7 +369,7 @@ class TcxCustomTextEdit : public TcxCustomEdit {
                                   std::unique_ptr<RECT>& AVisibleRect) override;
   void AdjustInnerEditPosition() override;
   // The selected text removed as the user's change (nothing while read-only).
-  void ClearSelection();
+  virtual void ClearSelection();
   // The last change undone as the user's change (nothing while read-only).
   void Undo();
   // Undo, Cut, Copy, Paste, Delete and Select All, each enabled when it can act now.
