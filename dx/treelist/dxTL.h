@@ -172,8 +172,9 @@ class TCustomdxTreeList : public TCustomdxContainer {
   // The hidden columns of visible band V, and the hidden bands, scaled by New / Old.
   virtual void ScaleHiddenColumnWidths(int, int, int) {}
   virtual void ScaleHiddenBandWidths(int, int) {}
-  virtual int GetBandMaxRowCount() { return 1; }
-  virtual int GetHeaderPanelMaxRowCount() { return 1; }
+  // The most band and header panel rows a panel sizing drag snaps to.
+  virtual int GetBandMaxRowCount() { return 5; }
+  virtual int GetHeaderPanelMaxRowCount() { return 4; }
   virtual void SetBandRowCount(int) {}
   virtual void SetHeaderPanelRowCount(int) {}
   // The header panel's row count worked out from the columns (the automatic header panel height).
@@ -547,7 +548,8 @@ class TCustomdxTreeList : public TCustomdxContainer {
   virtual TBitmap* GetColumnHeaderGlyph(int) { return nullptr; }
   virtual TdxTreeListColumnSort GetColumnSorted(int) { return csNone; }
   virtual bool IsColumnMultiLine(int) { return false; }
-  virtual bool IsColumnShown(int) { return false; }
+  // Every column a descendant counts is shown unless it says otherwise.
+  virtual bool IsColumnShown(int) { return true; }
   virtual TAlignment GetCellAlignment(TdxTreeListNode*, int) { return taLeftJustify; }
   virtual String GetCellText(TdxTreeListNode*, int) { return String(); }
   virtual String GetPreviewText(TdxTreeListNode*) { return String(); }

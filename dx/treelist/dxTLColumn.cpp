@@ -28,7 +28,7 @@ TRENVIK_PUBLISHED(TdxTreeListColumn) {
   P.Property("MinWidth", &C::MinWidth, &C::SetMinWidth).Default(20);
   P.Property("OEMConvert", &C::OEMConvert, &C::SetOEMConvert).Default(false);
   P.Property("PasswordChar", &C::PasswordChar, &C::SetPasswordChar).Default(Char(0));
-  P.Property("ReadOnly", &C::ReadOnly, &C::SetReadOnly).Stored(&C::IsReadOnlyStored);
+  P.Property("ReadOnly", &C::ReadOnly, &C::SetReadOnly).Stored(&C::IsReadOnlyWritten);
   P.Property("Sizing", &C::Sizing, &C::SetSizing).Default(true);
   P.Property("Sorted", &C::Sorted, &C::SetSorted).Default(csNone);
   P.Property("SortedOrder", &C::GetSortedOrder, &C::SetStoredSortOrder).Stored(&C::IsSortedOrderStored);
@@ -224,6 +224,10 @@ void TdxTreeListColumn::SetColor(TColor Value) {
 
 bool TdxTreeListColumn::IsMaxLengthWritten() const {
   return IsMaxLengthStored() && maxLength_ != const_cast<TdxTreeListColumn*>(this)->GetDefaultMaxLength();
+}
+
+bool TdxTreeListColumn::IsReadOnlyWritten() const {
+  return IsReadOnlyStored() && readOnly_ != const_cast<TdxTreeListColumn*>(this)->GetDefaultReadOnly();
 }
 
 bool TdxTreeListColumn::IsColorWritten() {

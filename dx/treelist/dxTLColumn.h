@@ -56,6 +56,11 @@ class TdxTreeListColumn : public TComponent {
   // Whether a press on a cell of the column opens its editor and works the button under the mouse;
   // Default is the tree list's answer. A column without a button has none to press.
   virtual bool IsButtonAlwaysShown(bool /*Default*/) { return false; }
+  // Whether the header is hot under the pointer at X, Y (and so shows and presses its filter button);
+  // Part is the header part the tree list found there. A column without a filter has neither.
+  virtual bool IsHotTrackHeader(int /*X*/, int /*Y*/, int& /*Part*/) {
+    return !disableFilter_ && !ComponentState().Contains(csDesigning);
+  }
   virtual void SetIndex(int Value);
   virtual TAlignment GetDefaultAlignment() { return taLeftJustify; }
   virtual String GetDefaultCaption() { return String(); }
@@ -150,6 +155,7 @@ class TdxTreeListColumn : public TComponent {
   bool IsColorWritten();
   bool IsColorWrittenConst() const { return const_cast<TdxTreeListColumn*>(this)->IsColorWritten(); }
   bool IsMaxLengthWritten() const;
+  bool IsReadOnlyWritten() const;
   bool IsStoredRowIndexWritten() const { return storedRowIndex_ != 0; }
 
   TNotifyEvent OnChange;

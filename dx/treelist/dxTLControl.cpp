@@ -786,6 +786,17 @@ bool TCustomdxTreeListControl::IsButtonAlwaysShown(int X, int Y, int Column, boo
   return c && c->IsButtonAlwaysShown(true);
 }
 
+bool TCustomdxTreeListControl::IsHotTrackHeader(int X, int Y, int& Part, int Column) {
+  if (!TCustomdxTreeList::IsHotTrackHeader(X, Y, Part, Column)) return false;
+  TdxTreeListColumn* c = GetColumn(Column);
+  return c && c->IsHotTrackHeader(X, Y, Part);
+}
+
+int TCustomdxTreeListControl::GetHeaderFilterButtonState(int Column) {
+  TdxTreeListColumn* c = GetColumn(Column);
+  return c && c->DisableFilter() ? 0 : TCustomdxTreeList::GetHeaderFilterButtonState(Column);
+}
+
 bool TCustomdxTreeListControl::IsCustomDrawCell(TdxTreeListNode*, int Column) {
   return OnCustomDrawCell || InternalCustomDrawCell ||
          (GetColumn(Column) && GetColumn(Column)->HasCustomDraw());

@@ -190,6 +190,8 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   TBitmap* GetColumnHeaderGlyph(int C) override { return GetColumn(C) ? GetColumn(C)->HeaderGlyph() : nullptr; }
   bool IsColumnMultiLine(int C) override;
   bool IsButtonAlwaysShown(int X, int Y, int Column, bool SameNode) override;
+  bool IsHotTrackHeader(int X, int Y, int& Part, int Column) override;
+  int GetHeaderFilterButtonState(int Column) override;
   bool IsColumnShown(int C) override;
   bool GetColumnTabStop(int VisibleColumn) override;
   bool IsColumnSizable(int C) override;
@@ -262,7 +264,10 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   int GetBandMaxRowCount() override { return bandMaxRowCount_; }
   int GetHeaderPanelMaxRowCount() override { return headerPanelMaxRowCount_; }
   void SetBandWidth(int V, int Width) override;
-  void SetColumnWidth(int Column, int Width) override { GetColumn(Column)->SetWidth(Width); }
+  // A column that cannot be sized keeps its width whatever a neighbour's sizing hands it.
+  void SetColumnWidth(int Column, int Width) override {
+    if (GetColumn(Column)->Sizing()) GetColumn(Column)->SetWidth(Width);
+  }
   void ScaleHiddenColumnWidths(int V, int NewWidth, int OldWidth) override;
   void ScaleHiddenBandWidths(int NewWidth, int OldWidth) override;
 

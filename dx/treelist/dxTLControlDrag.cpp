@@ -13,14 +13,14 @@ void TCustomdxTreeListControl::ScaleHiddenColumnWidths(int V, int NewWidth, int 
   int b = GetBandIndex(V);
   if (b < 0 || OldWidth <= 0) return;
   for (TdxTreeListColumn* c : columns_)
-    if (c->BandIndex() == b && !c->Visible()) c->SetWidth(MulDiv(c->Width(), NewWidth, OldWidth));
+    if (c->BandIndex() == b && !c->Visible() && c->Sizing()) c->SetWidth(MulDiv(c->Width(), NewWidth, OldWidth));
 }
 
 void TCustomdxTreeListControl::ScaleHiddenBandWidths(int NewWidth, int OldWidth) {
   if (OldWidth <= 0) return;
   for (int i = 0; i < bands_->Count(); ++i) {
     TdxTreeListBand* band = bands_->Items(i);
-    if (!band->Visible()) band->SetWidth(MulDiv(band->Width(), NewWidth, OldWidth));
+    if (!band->Visible() && band->Sizing()) band->SetWidth(MulDiv(band->Width(), NewWidth, OldWidth));
   }
 }
 
