@@ -35,6 +35,37 @@ void CollectPreOrder(TdxTreeListNode* Node, std::vector<TdxTreeListNode*>& Out) 
   for (int i = 0; i < Node->GetCount(); ++i) CollectPreOrder(Node->GetItem(i), Out);
 }
 
+// The grid's top row, kept as the number of rows above the focused (current) row. Walking the
+// dataset and going back to the bookmark leaves the current record in the middle of the dataset's
+// window, and a partial load read again around it shows it at the top: the rows above come back.
+class TGridTopRow {
+ public:
+  explicit TGridTopRow(TCustomdxDBGrid* Grid) : grid_(Grid), windowRows_(Grid->GetCount()) {
+    if (TdxTreeListNode* focused = Grid->FocusedNode(); focused && Grid->TopVisibleNode())
+      rowsAbove_ = Grid->GetAbsoluteIndex(focused) - Grid->GetTopIndex();
+  }
+
+  // Dataset window, while the controls are disabled: a move to the window's last row and back puts
+  // its top no further than the rows above, a move to its first row and back no nearer.
+  void PlaceWindow(TDataSet* DataSet) const {
+    if (!grid_->IsDataSetWindowMode() || rowsAbove_ < 0 || rowsAbove_ >= windowRows_) return;
+    DataSet->MoveBy(-DataSet->MoveBy(windowRows_ - 1 - rowsAbove_));
+    DataSet->MoveBy(-DataSet->MoveBy(-rowsAbove_));
+  }
+
+  // Partial load, once the grid follows the dataset again.
+  void PlaceNodes() const {
+    TdxTreeListNode* focused = grid_->FocusedNode();
+    if (!grid_->IsPartialLoadMode() || rowsAbove_ < 0 || !focused) return;
+    grid_->SetTopIndex(std::max(0, grid_->GetAbsoluteIndex(focused) - rowsAbove_));
+  }
+
+ private:
+  TCustomdxDBGrid* grid_;
+  int windowRows_;
+  int rowsAbove_ = -1;
+};
+
 }  // namespace
 
 // --- The export ---
@@ -101,17 +132,24 @@ void TdxDBGridExport::ExportRecords(TStream* AStream) {
   const bool allRecords = SaveAll || Grid->GetSelectedCount() == 0;
   const bool useDataSet = Grid->IsDataSetWindowMode() || (Grid->IsPartialLoadMode() && allRecords);
   Stream = AStream;
+  std::optional<TGridTopRow> topRow;
   std::optional<TDisableControlsScope> disabled;
   TBookmark bookmark;
   if (useDataSet) {
+    topRow.emplace(Grid);
     disabled.emplace(ds);
     bookmark = ds->GetBookmark();
   }
-  // The end record and the dataset's place come back whatever happens once writing began.
+  // The end record, the dataset's place and the grid's top row come back whatever happens once
+  // writing began.
   auto finish = [&] {
     WriteEnd();
-    if (!bookmark.empty() && ds->BookmarkValid(bookmark)) ds->GotoBookmark(bookmark);
     Stream = nullptr;
+    if (!useDataSet) return;
+    if (!bookmark.empty() && ds->BookmarkValid(bookmark)) ds->GotoBookmark(bookmark);
+    topRow->PlaceWindow(ds);
+    disabled.reset();
+    topRow->PlaceNodes();
   };
   try {
     WriteStyles();
