@@ -82,6 +82,7 @@ TdxBar::~TdxBar() {
   if (manager && !manager->IsDestroying()) {
     manager->DesignerModified();
     if (manager->OnBarDelete) manager->OnBarDelete(manager, this);
+    freeing_ = true;
     SetVisible(false);
     CustomizingFormBarFreed(this);
   }
@@ -323,6 +324,8 @@ void TdxBar::SetVisible(bool Value) {
     ShowControl();
   else
     delete Control();
+  // The box of its entry in the open customizing form shows the change.
+  if (!freeing_) CustomizingFormBarChanged(this);
   // The handler may free this bar, or the form with the manager: nothing of them is used after.
   const bool loading = Bars()->Loading();
   if (!manager->IsDestroying() && manager->OnBarVisibleChange) {

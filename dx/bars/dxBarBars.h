@@ -189,6 +189,8 @@ class TdxBar : public TCollectionItem {
   bool loadedVisible_ = false;
   bool wholeRow_ = false;
   bool hiddenBecauseEmpty_ = false;
+  // Set while the bar is freed: hiding it then is no change the customizing form lists.
+  bool freeing_ = false;
 };
 
 class TdxBars : public TCollection {

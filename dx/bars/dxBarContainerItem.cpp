@@ -141,10 +141,14 @@ void TdxBarListItem::ClearItems() {
   TCustomdxBarContainerItem::ClearItems();
 }
 
-void TdxBarListItem::EntryClicked(TObject* Sender) {
-  if (auto* button = dynamic_cast<TdxBarButton*>(Sender)) itemIndex_ = static_cast<int>(button->Tag());
+void TdxBarListItem::DirectClick() {
   for (int i = 0; i < LinkCount(); ++i)
     if (Links(i)->Control() && Links(i)->Control()->Active()) return;
+  TCustomdxBarContainerItem::DirectClick();
+}
+
+void TdxBarListItem::EntryClicked(TObject* Sender) {
+  if (auto* button = dynamic_cast<TdxBarButton*>(Sender)) itemIndex_ = static_cast<int>(button->Tag());
   DirectClick();
 }
 

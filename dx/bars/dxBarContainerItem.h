@@ -69,7 +69,9 @@ class TdxBarListItem : public TCustomdxBarContainerItem {
   void AddListItems(TdxBarItemLinks* Links, int Index, TdxBarItemLink* OwnerLink, bool GetData) override;
   void DeleteListItems(TdxBarItemLinks* Links, int Index) override;
   void ClearItems() override;
-  // Runs only while no control of the list item itself is active (the menus have closed).
+  // Runs only while no control of the list item itself is active: opening the list's own menu is
+  // no click, and an entry's click comes once the menus have closed, ItemIndex already set.
+  void DirectClick() override;
   void EntryClicked(TObject* Sender);
 
  private:

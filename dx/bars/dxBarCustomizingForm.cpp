@@ -186,6 +186,8 @@ void TdxBarCommandsListBox::MouseDown(TMouseButton Button, TShiftState Shift, in
 TdxBarCustomizingForm::TdxBarCustomizingForm(TdxBarManager* Manager) : TForm(nullptr), manager_(Manager) {
   Font()->SetName(Manager->Font()->Name());
   Font()->SetCharset(Manager->Font()->Charset());
+  // The captions are measured in the font the controls draw them in, not the canvas's default.
+  Canvas()->Font()->Assign(Font());
   SetBorderStyle(bsDialog);
   SetPosition(poScreenCenter);
   SetClientSize(366, 310);
@@ -326,10 +328,12 @@ TdxBarCustomizingForm::TDisplayOptions TdxBarCustomizingForm::AddDisplayOptions(
   auto* animationsLabel = Place(new TLabel(this), Panel, 8, Top + 70, 150, 16, label);
   std::vector<String> animations;
   int widest = 0;
+  Canvas()->Font()->Assign(manager_->Font());
   for (int i = 0; i < 4; ++i) {
     animations.push_back(LoadResString(dxSBAR_MENUANIM1 + i));
     widest = std::max(widest, Canvas()->TextWidth(animations.back()));
   }
+  Canvas()->Font()->Assign(Font());
   int left = std::max(8 + Canvas()->TextWidth(StripAccelerators(label)) + 10, 120);
   options.Animations = Place(new TComboBox(this), Panel, left, Top + 66, widest + 54, 21);
   options.Animations->SetStyle(csDropDownList);
@@ -422,7 +426,12 @@ void TdxBarCustomizingForm::BarChanged(TdxBar* Bar) {
   TStrings* items = BarsListBox->Items();
   const int index = items->IndexOfObject(Bar);
   if (index >= 0) {
-    items->SetStrings(index, Bar->Caption());
+    if (items->Strings(index) != Bar->Caption()) {
+      // The list box puts a new text in by deleting and inserting the entry, which drops the selection.
+      const int selected = BarsListBox->ItemIndex();
+      items->SetStrings(index, Bar->Caption());
+      BarsListBox->SetItemIndex(selected);
+    }
     BarsListBox->Invalidate();
   } else if (Bar->BarManager() == manager_ && (!Bar->Hidden() || manager_->IsDesigning())) {
     // A bar the program or a loaded layout added while the form is open: listed in the manager's

@@ -76,7 +76,7 @@ class TdxBarItem : public TComponent {
   // Runs the click when the item can be clicked (shortcuts come this way).
   virtual void Click();
   // Reports the click to the manager and runs it; what a handler raises goes to the application.
-  void DirectClick();
+  virtual void DirectClick();
   virtual bool CanClick() const { return true; }
   virtual bool HasAccelerator(TdxBarItemLink* Link) const;
   virtual bool HiddenInCustomizing() const { return false; }

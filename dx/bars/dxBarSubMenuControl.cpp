@@ -446,3 +446,10 @@ void TdxBarSubMenuControl::WMKeyDown(TMessage& Message) {
       break;
   }
 }
+
+void TdxBarSubMenuControl::KeepOpenerSelected(POINT P) {
+  TCustomdxBarControl* parent = ParentBarControl();
+  const RECT client = ClientRect();
+  if (!ownerControl_ || IsCustomizing() || !IsBarControlAlive(parent) || !PtInRect(&client, P)) return;
+  parent->HotSelect(ownerControl_);
+}

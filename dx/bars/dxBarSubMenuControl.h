@@ -142,6 +142,9 @@ class TdxBarSubMenuControl : public TCustomdxBarControl {
   void WMLButtonDown(TMessage& Message);
   void WMRightButton(TMessage& Message);
   void WMMouseMove(TMessage& Message);
+  // The mouse works in this menu: the entry it hangs from stays selected in the parent, so that
+  // crossing another entry on the way here does not close it.
+  void KeepOpenerSelected(POINT P);
   void WMMouseLeave(TMessage& Message);
   // A free-standing popup menu, and every menu opened from one, takes the right button as the left.
   bool ActsOnRightButton() const;

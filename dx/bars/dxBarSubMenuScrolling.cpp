@@ -43,6 +43,8 @@ SIZE TdxBarSubMenuControl::PlaceScrolledLinks(int Left, int Inset, int Top) {
 
 void TdxBarSubMenuControl::WMMouseMove(TMessage& Message) {
   POINT p{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
+  KeepOpenerSelected(p);
+  if (!IsBarControlAlive(this)) return;
   TrackDetachBar(p);
   TrackExpandButton(p);
   if (PtInRect(&upArrow_, p) || PtInRect(&downArrow_, p)) {

@@ -6,6 +6,7 @@
 #include "dx/bars/dxBarEdit.h"
 #include "dx/bars/tests/dxBarCustomizingTestSupport.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
+#include "platform/gdi/Text.h"
 #include "platform/win/Shell.h"
 
 namespace {
@@ -157,6 +158,93 @@ TEST_F(DxBarCustomizingFormTest, ANewToolbarNamedInTheDialogFloatsVisibleAndADup
   NewToolbar(customizing, u"Mine");
   ASSERT_EQ(manager->Bars()->Count(), before + 2);
   EXPECT_EQ(manager->Bars()->Items(before + 1)->Caption(), u"Mine");
+}
+
+// The entry takes the new text and stays selected, whether the user renamed the toolbar or the
+// program changed its caption, so that Rename and Delete still act on it.
+TEST_F(DxBarCustomizingFormTest, ARenamedToolbarStaysSelected) {
+  TdxBarCustomizingForm* customizing = Open();
+  ASSERT_NE(customizing, nullptr);
+  NewToolbar(customizing, u"Mine");
+  TdxBar* mine = manager->Bars()->Items(manager->Bars()->Count() - 1);
+  ASSERT_EQ(customizing->BarsListBox->Bars(customizing->BarsListBox->ItemIndex()), mine);
+
+  clock->Advance(1000);
+  SimulateClick(TSimButton::Left, CentreOnScreen(customizing->BBarRename));
+  SimulateKeyPress(VK_HOME);
+  SimulateKeyPress(VK_END, 1);
+  SimulateText(u"Ours");
+  SimulateKeyPress(VK_RETURN);
+  Pump();
+  EXPECT_EQ(mine->Caption(), u"Ours");
+  const int entry = EntryOf(customizing, mine);
+  ASSERT_GE(entry, 0);
+  EXPECT_EQ(customizing->BarsListBox->Items()->Strings(entry), u"Ours");
+  EXPECT_EQ(customizing->BarsListBox->ItemIndex(), entry);
+  EXPECT_TRUE(customizing->BBarRename->Enabled());
+  EXPECT_TRUE(customizing->BBarDelete->Enabled());
+
+  mine->SetCaption(u"Theirs");
+  Pump();
+  EXPECT_EQ(customizing->BarsListBox->Items()->Strings(entry), u"Theirs");
+  EXPECT_EQ(customizing->BarsListBox->ItemIndex(), entry);
+}
+
+// The width of Text drawn in Font, as the controls draw their captions.
+static int TextWidthIn(TFont* Font, const String& Text) {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, Font->Handle());
+  SIZE size{};
+  GetTextExtentPoint32(dc, Text.c_str(), static_cast<int>(Text.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return size.cx;
+}
+
+// Buttons and combo boxes sized for their texts are measured in the manager's font, which the form
+// takes, so that no caption is cut whatever font the program gives its bars.
+TEST_F(DxBarCustomizingFormTest, ButtonsAndAnimationBoxesAreSizedInTheManagersFont) {
+  manager->SetStyle(bmsEnhanced);
+  TdxBarCustomizingForm* customizing = Open();
+  ASSERT_NE(customizing, nullptr);
+  EXPECT_EQ(customizing->BClose->Width(), TextWidthIn(customizing->BClose->Font(), u"Close") + 49);
+  EXPECT_EQ(customizing->BResetUsageData->Width(),
+            TextWidthIn(customizing->BResetUsageData->Font(), u"Reset my usage data") + 17);
+  int widest = 0;
+  for (const char16_t* entry : {u"(None)", u"Random", u"Unfold", u"Slide"})
+    widest = std::max(widest, TextWidthIn(manager->Font(), entry));
+  EXPECT_EQ(customizing->ComboBoxMenuAnimationsEx->Width(), widest + 54);
+  EXPECT_EQ(customizing->ComboBoxMenuAnimations->Width(), widest + 54);
+}
+
+// A toolbar the program hides or shows while the form is open: its box shows the change at once,
+// as a fresh painting of the list would.
+TEST_F(DxBarCustomizingFormTest, AToolbarHiddenOrShownByTheProgramShowsInItsBox) {
+  TdxBarCustomizingForm* customizing = Open();
+  ASSERT_NE(customizing, nullptr);
+  TdxBarToolbarsListBox* list = customizing->BarsListBox;
+  const RECT entry = list->ItemRect(EntryOf(customizing, tools));
+  const RECT box = {entry.left, entry.top, entry.left + list->BoxWidth(), entry.bottom};
+  auto boxOnScreen = [&] {
+    RECT screen = box;
+    const POINT origin = list->ClientToScreen(POINT{0, 0});
+    OffsetRect(&screen, origin.x, origin.y);
+    return SeenPixels(screen);
+  };
+  auto freshlyPainted = [&] {
+    list->Invalidate();
+    Pump();
+    return boxOnScreen();
+  };
+  const std::vector<unsigned> ticked = boxOnScreen();
+  tools->SetVisible(false);
+  Pump();
+  const std::vector<unsigned> cleared = boxOnScreen();
+  EXPECT_NE(cleared, ticked);
+  EXPECT_EQ(cleared, freshlyPainted());
+  tools->SetVisible(true);
+  Pump();
+  EXPECT_EQ(boxOnScreen(), ticked);
 }
 
 TEST_F(DxBarCustomizingFormTest, TheCustomizingMenuOffersItsEntriesAndRefusesABlankName) {

@@ -105,6 +105,20 @@ TEST_P(DxBarListItemEntriesTest, EntriesAreNumberedGroupedAndRebuiltOnEveryOpeni
   EXPECT_TRUE(exceptions.empty());
 }
 
+// OnClick of a list item means an entry was chosen: opening the list's menu, on a toolbar or by
+// hovering it in a menu, is no click, and a chosen entry clicks the list once.
+TEST_P(DxBarListItemEntriesTest, OnlyAChosenEntryClicksTheListItem) {
+  list->Items()->SetText(u"a\nb");
+  std::vector<int> clickedIndexes;
+  list->OnClick = [&](TObject*) { clickedIndexes.push_back(list->ItemIndex()); };
+  OpenMenu();
+  ASSERT_NE(nullptr, EntryLink(u"&2 b"));
+  EXPECT_TRUE(clickedIndexes.empty());
+  ClickAt(CentreOf(ScreenRectOf(EntryLink(u"&2 b"))));
+  EXPECT_EQ(std::vector<int>{1}, clickedIndexes);
+  EXPECT_TRUE(exceptions.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Places, DxBarListItemEntriesTest,
                          testing::Values(TPlace{"InSubMenu", true}, TPlace{"OnToolbar", false}),
                          [](const testing::TestParamInfo<TPlace>& I) { return I.param.name; });

@@ -45,6 +45,12 @@ class DxBarSubItemOpeningTest : public DxBarUiTest {
     clock->Advance(Milliseconds);
     Pump();
   }
+  // The File menu opened by a click, and Recent's cascaded menu by resting on its entry.
+  void OpenRecentByHover() {
+    ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
+    MoveTo(CentreOf(ScreenRectOf(file->ItemLinks()->Items(1))));
+    Wait(500);
+  }
   TdxBar* menuBar = nullptr;
   TdxBarSubItem* file = nullptr;
   TdxBarSubItem* recent = nullptr;
@@ -206,9 +212,7 @@ TEST_F(DxBarSubItemOpeningTest, AfterEscapeClosedAMainMenuHoveringTheNextEntryOp
 }
 
 TEST_F(DxBarSubItemOpeningTest, ACascadedMenuStaysOpenWhileTheMouseIsInItAndClosesWhenAnotherEntryIsHovered) {
-  ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
-  MoveTo(CentreOf(ScreenRectOf(file->ItemLinks()->Items(1))));
-  Wait(500);
+  OpenRecentByHover();
   ASSERT_TRUE(IsOpen(recent));
 
   MoveTo(CentreOf(ScreenRectOf(recent->ItemLinks()->Items(0))));
@@ -225,6 +229,26 @@ TEST_F(DxBarSubItemOpeningTest, ACascadedMenuStaysOpenWhileTheMouseIsInItAndClos
   Wait(500);
   EXPECT_FALSE(IsOpen(recent));
   EXPECT_TRUE(IsOpen(file));
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+  EXPECT_TRUE(exceptions.empty());
+}
+
+// The way from an entry into its cascaded menu may cross another entry: once the mouse is in the
+// cascaded menu within the hover delay, its entry is selected again and the menu stays open.
+TEST_F(DxBarSubItemOpeningTest, ACascadedMenuReachedAcrossAnotherEntryStaysOpen) {
+  OpenRecentByHover();
+  ASSERT_TRUE(IsOpen(recent));
+
+  MoveTo(CentreOf(ScreenRectOf(file->ItemLinks()->Items(0))));
+  Wait(100);
+  MoveTo(CentreOf(ScreenRectOf(recent->ItemLinks()->Items(0))));
+  Wait(1000);
+  EXPECT_TRUE(IsOpen(recent));
+  TCustomdxBarControl* fileMenu = file->ItemLinks()->BarControl();
+  ASSERT_NE(nullptr, fileMenu);
+  ASSERT_NE(nullptr, fileMenu->SelectedControl());
+  EXPECT_EQ(file->ItemLinks()->Items(1), fileMenu->SelectedControl()->ItemLink());
   Key(VK_ESCAPE);
   Key(VK_ESCAPE);
   EXPECT_TRUE(exceptions.empty());
