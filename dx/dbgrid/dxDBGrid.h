@@ -201,6 +201,9 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   // Auto sort: the records within their groups (or the rows, ungrouped) by the primary sort column.
   void ApplySorting() override;
   void AddSortedColumn(TdxTreeListColumn* Column) override;
+  // A grouped column orders its level's groups by its own values alone: the records' sort columns
+  // take no part in that sort.
+  bool IsMultiSortColumn(int Column) override;
   void GetNodeSortValue(TdxTreeListNode* Node, int Column, Variant& Value) override;
   void ColumnFieldChanged(TdxDBTreeListColumn* Column) override;
   // The end of an update bracket's layout reads the columns bound inside it when summaries need
@@ -556,6 +559,8 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   // Auto sort with a sorted record column: the record rows stand in the grid's order, not the dataset's.
   bool AreRecordsSortedByGrid();
   bool IsGroupedFieldName(const String& FieldName) const;
+  // The column of the data index holds texts (its records sort by their cell texts).
+  bool IsTextColumn(int Column);
   void TakeFirstRecordIdentity();
   void TakeFirstRecordIdentity(const std::vector<TdxTreeListNode*>& GroupsInTreeOrder);
   // The record rows and the group rows shown, each in tree order (either may be nullptr). A list's

@@ -419,6 +419,12 @@ void TCustomdxDBGrid::AddSortedColumn(TdxTreeListColumn* Column) {
   if (column->GroupIndex() < 0) TCustomdxDBTreeListControl::AddSortedColumn(Column);
 }
 
+bool TCustomdxDBGrid::IsMultiSortColumn(int Column) {
+  for (TdxDBTreeListColumn* grouped : groupColumns_)
+    if (grouped->GetDataIndex() == Column && IndexOfSortedColumn(grouped) < 0) return false;
+  return TCustomdxDBTreeListControl::IsMultiSortColumn(Column);
+}
+
 void TCustomdxDBGrid::ColumnSorted(TdxTreeListColumn* Column) {
   if (!Column || IsLoadingControl() || Column->Sorted() == csNone) return;
   auto* column = static_cast<TdxDBTreeListColumn*>(Column);
@@ -456,6 +462,13 @@ bool TCustomdxDBGrid::IsGroupedFieldName(const String& FieldName) const {
 void TCustomdxDBGrid::GetNodeSortValue(TdxTreeListNode* Node, int Column, Variant& Value) {
   auto* node = GridNode(Node);
   if (!IsGroupNode(Node)) {
+    // Text columns order their records by the texts shown, which ignore case when the grid does.
+    if (IsTextColumn(Column)) {
+      String text;
+      GetNodeString(Node, Column, text);
+      Value = OptionsBehavior().Contains(edgoCaseInsensitive) ? AnsiUpperCase(text) : text;
+      return;
+    }
     GetNodeVariant(Node, Column, Value);
     return;
   }
@@ -467,6 +480,12 @@ void TCustomdxDBGrid::GetNodeSortValue(TdxTreeListNode* Node, int Column, Varian
   Value = node->Group().Value;
   if (IsStringValue(Value) && OptionsBehavior().Contains(edgoCaseInsensitive))
     Value = Variant(AnsiUpperCase(VarToStr(Value)));
+}
+
+bool TCustomdxDBGrid::IsTextColumn(int Column) {
+  for (int i = 0; i < GetColumnCount(); ++i)
+    if (GetDBColumn(i)->GetDataIndex() == Column) return GetDBColumn(i)->GetValueVarType() == varString;
+  return false;
 }
 
 void TCustomdxDBGrid::TakeFirstRecordIdentity() {
