@@ -8,6 +8,7 @@
 #include "cx/editors/cxEditScopes.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/FloatUnderflow.h"
 #include "platform/rtl/NumberText.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCurrencyEditPropertiesValues)
@@ -31,18 +32,6 @@ TRENVIK_PUBLISHED(TcxCurrencyEditProperties) {
   PublishEditValueEvents(P);
 }
 
-namespace {
-
-bool cxCurrencyMantissaHasNonZeroDigit(const String& AText) {
-  for (Char c : AText) {
-    if (c == u'E' || c == u'e') return false;
-    if (c >= u'1' && c <= u'9') return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 bool cxCurrencyTextToNumber(const String& AText, double& AValue) {
   String text;
   const Char thousand = FormatSettings().ThousandSeparator;
@@ -53,7 +42,7 @@ bool cxCurrencyTextToNumber(const String& AText, double& AValue) {
   if (!TryStrToFloat(text, value) || !std::isfinite(value)) return false;
   // A number too small for a double converts to 0: a non-zero digit before the exponent says the
   // text was no zero.
-  if (value == 0 && cxCurrencyMantissaHasNonZeroDigit(text)) return false;
+  if (IsUnderflowedFloatText(text, value)) return false;
   AValue = value;
   return true;
 }

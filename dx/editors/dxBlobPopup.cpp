@@ -2,8 +2,10 @@
 
 #include "dx/editors/dxEditConsts.h"
 #include "dx/editors/dxInplaceEdit.h"
+#include "dx/editors/dxTextEdit.h"
 #include "platform/forms/PictureValues.h"
 #include "platform/forms/Clipboard.h"
+#include "platform/forms/Colors.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/native/EditControls.h"
 #include "platform/gdi/Gdi.h"
@@ -27,6 +29,9 @@ TRENVIK_MESSAGE_MAP(TCustomdxBlobPopup) {
   M.On(WM_GETMINMAXINFO, &TCustomdxBlobPopup::WMGetMinMaxInfo);
   M.On(WM_GETDLGCODE, &TCustomdxBlobPopup::WMGetDlgCode);
   M.On(WM_ERASEBKGND, &TCustomdxBlobPopup::WMEraseBkgnd);
+  M.On(WM_SETFONT, &TCustomdxBlobPopup::WMSetFont);
+  M.On(CM_COLORCHANGED, &TCustomdxBlobPopup::CMColorChanged);
+  M.On(CM_SYSCOLORCHANGE, &TCustomdxBlobPopup::CMSysColorChange);
   M.On(WM_CONTEXTMENU, &TCustomdxBlobPopup::WMContextMenu);
   // Picture scrolling: dxBlobPopupScroll.cpp.
   M.On(WM_SIZE, &TCustomdxBlobPopup::WMSize);
@@ -98,6 +103,8 @@ void TCustomdxBlobPopup::CreateParams(TCreateParams& Params) {
     Params.Style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL;
     if (wordWrap_) Params.Style &= ~static_cast<DWORD>(ES_AUTOHSCROLL);
   }
+  // The memo's class is a rich edit's subclass, the picture view's is not: two window classes.
+  Params.WinClassName += IsMemo() ? u"Memo" : u"Pict";
   Params.Style &= ~static_cast<DWORD>(WS_BORDER);
   Params.WindowClass.style |= CS_SAVEBITS;
 }
@@ -107,6 +114,8 @@ void TCustomdxBlobPopup::CreateWnd() {
   if (IsMemo()) {
     SendMessage(Handle(), EM_SETTEXTMODE, TM_PLAINTEXT, 0);
     SendMessage(Handle(), EM_EXLIMITTEXT, 0, maxLength_);
+    ApplyMemoBackground();
+    ApplyMemoTextColor();
     UpdateTextArea();
     TValueScope<bool> internal(internalChange_, true);
     SetText(pendingText_);
@@ -135,6 +144,33 @@ void TCustomdxBlobPopup::UpdateTextArea() {
   InflateRect(&r, -1, -1);
   if (memoStyle_.SelectionBar) r.left += 8;
   SendMessage(Handle(), EM_SETRECT, 0, reinterpret_cast<LPARAM>(&r));
+}
+
+void TCustomdxBlobPopup::ApplyMemoBackground() {
+  if (IsMemo() && HandleAllocated())
+    SendMessage(Handle(), EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(ColorToColorRef(Color())));
+}
+
+void TCustomdxBlobPopup::ApplyMemoTextColor() {
+  if (IsMemo() && HandleAllocated()) SetRichEditTextColor(Handle(), Font()->Color(), false);
+}
+
+// A new font (its colour too) reaches the window as WM_SETFONT.
+void TCustomdxBlobPopup::WMSetFont(TMessage& Message) {
+  inherited::Dispatch(Message);
+  ApplyMemoTextColor();
+}
+
+void TCustomdxBlobPopup::CMColorChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  ApplyMemoBackground();
+}
+
+// A system colour among those the memo holds is given again in the new scheme.
+void TCustomdxBlobPopup::CMSysColorChange(TMessage& Message) {
+  inherited::Dispatch(Message);
+  ApplyMemoBackground();
+  ApplyMemoTextColor();
 }
 
 void TCustomdxBlobPopup::SetMemoStyle(const TMemoStyle& Value) {

@@ -145,6 +145,9 @@ class TCustomdxBlobPopup : public TdxInplacePopupControl {
   void WMGetDlgCode(TMessage& Message);
   void WMGetMinMaxInfo(TMessage& Message);
   void WMEraseBkgnd(TMessage& Message);
+  void WMSetFont(TMessage& Message);
+  void CMColorChanged(TMessage& Message);
+  void CMSysColorChange(TMessage& Message);
   void WMContextMenu(TMessage& Message);
   void WMSize(TMessage& Message);
   void WMHScroll(TMessage& Message);
@@ -154,7 +157,7 @@ class TCustomdxBlobPopup : public TdxInplacePopupControl {
   void UpdatePictureScrollBars();
   // The offset a scroll-bar request asks for on one axis.
   int ScrollTarget(int Bar, int Code, int Current);
-  void AddMenuItem(const String& Caption, bool Enabled, std::function<void()> Command);
+  void AddMenuItem(const String& Caption, bool Enabled, std::function<void()> Command, int ImageIndex = -1);
   void FillMemoMenu();
   void FillPictureMenu();
   void PictureChanged(TObject* Sender);
@@ -167,6 +170,10 @@ class TCustomdxBlobPopup : public TdxInplacePopupControl {
   bool IsMemo() const { return kind_ == bpkMemo; }
   // The memo's formatting rectangle: the client area less 1, and the selection bar's 8 pixels.
   void UpdateTextArea();
+  // The rich edit holds its colours as values: the pop-up's colour as its background, the font's
+  // colour as its text (automatic for the window-text colour).
+  void ApplyMemoBackground();
+  void ApplyMemoTextColor();
   String InCase(const String& Text) const;
   // Alt with the accelerator of a button present: Cancel and Close discard, OK accepts.
   bool ButtonAccelerator(WORD Key);

@@ -3,6 +3,7 @@
 #include "dx/editors/dxBlobPopup.h"
 #include "dx/editors/dxEditConsts.h"
 #include "dx/editors/dxInplaceEdit.h"
+#include "dx/editors/dxPopupToolBar.h"
 #include "platform/forms/PictureValues.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Graphic.h"
@@ -10,9 +11,11 @@
 #include "platform/forms/native/EditControls.h"
 #include "platform/win/Windows.h"
 
-void TCustomdxBlobPopup::AddMenuItem(const String& Caption, bool Enabled, std::function<void()> Command) {
+void TCustomdxBlobPopup::AddMenuItem(const String& Caption, bool Enabled, std::function<void()> Command,
+                                     int ImageIndex) {
   auto* item = new TMenuItem(contextMenu_.get());
   item->SetCaption(Caption);
+  item->SetImageIndex(ImageIndex);
   item->SetEnabled(Enabled);
   if (Command) item->OnClick = [Command = std::move(Command)](TObject*) { Command(); };
   contextMenu_->Items()->Add(item);
@@ -42,19 +45,25 @@ void TCustomdxBlobPopup::FillMemoMenu() {
 
 void TCustomdxBlobPopup::FillPictureMenu() {
   const bool empty = PictureIsEmpty(picture_.get());
-  const auto caption = [](int Command) { return LoadResString(dxSToolCaptionFirst + Command); };
-  AddMenuItem(caption(ptbCut), !empty && !readOnly_, [this] { CutToClipboard(); });
-  AddMenuItem(caption(ptbCopy), !empty, [this] { CopyToClipboard(); });
-  AddMenuItem(caption(ptbPaste), !readOnly_ && ClipboardHasPicture(ClipboardFormat), [this] { PasteFromClipboard(); });
-  AddMenuItem(caption(ptbDelete), !empty && !readOnly_, [this] { ClearPicture(); });
+  // Each command shows its caption and picture of the graphic editor's tools.
+  const auto add = [this](int Command, bool Enabled, std::function<void()> Run) {
+    AddMenuItem(LoadResString(dxSToolCaptionFirst + Command), Enabled, std::move(Run), Command);
+  };
+  add(ptbCut, !empty && !readOnly_, [this] { CutToClipboard(); });
+  add(ptbCopy, !empty, [this] { CopyToClipboard(); });
+  add(ptbPaste, !readOnly_ && ClipboardHasPicture(ClipboardFormat), [this] { PasteFromClipboard(); });
+  add(ptbDelete, !empty && !readOnly_, [this] { ClearPicture(); });
   if (!ShowExPopupItems) return;
   AddMenuItem(cLineCaption, true, nullptr);
-  AddMenuItem(caption(ptbLoad), !readOnly_, [this] { LoadPicture(); });
-  AddMenuItem(caption(ptbSave), !empty, [this] { SavePicture(); });
+  add(ptbLoad, !readOnly_, [this] { LoadPicture(); });
+  add(ptbSave, !empty, [this] { SavePicture(); });
 }
 
 TPopupMenu* TCustomdxBlobPopup::PrepareContextMenu() {
-  if (!contextMenu_) contextMenu_ = std::make_unique<TPopupMenu>(nullptr);
+  if (!contextMenu_) {
+    contextMenu_ = std::make_unique<TPopupMenu>(nullptr);
+    contextMenu_->SetImages(dxToolImages());
+  }
   contextMenu_->Items()->Clear();
   if (!HandleAllocated()) return contextMenu_.get();
   if (IsMemo())

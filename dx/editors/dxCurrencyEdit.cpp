@@ -7,6 +7,7 @@
 #include "dx/editors/dxEditorRoutines.h"
 #include "platform/forms/native/NativeCommon.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/FloatUnderflow.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/win/Windows.h"
@@ -39,6 +40,8 @@ bool TdxInplaceCurrencyEdit::TextToValue(const String& Text, double& Value) {
   if (!TryStrToFloat(text, v)) return false;
   const double magnitude = std::fabs(v);
   if (v != 0 && (magnitude < DBL_MIN || magnitude > DBL_MAX)) return false;
+  // A number too small for a double converts to 0.
+  if (IsUnderflowedFloatText(text, v)) return false;
   Value = v;
   return true;
 }

@@ -1,6 +1,7 @@
 // The graphic editor's command settings and its command menu.
 #include "dx/editors/dxEditConsts.h"
 #include "dx/editors/dxGraphicEdit.h"
+#include "dx/editors/dxPopupToolBar.h"
 #include "platform/classes/Published.h"
 #include "platform/forms/PictureValues.h"
 #include "platform/forms/Graphic.h"
@@ -66,14 +67,17 @@ void TdxPopupToolBarWindow::Assign(TPersistent* Source) {
 TPopupMenu* TdxInplaceGraphicEdit::PrepareCommandMenu() {
   if (!commandMenu_) {
     commandMenu_ = std::make_unique<TPopupMenu>(nullptr);
+    commandMenu_->SetImages(dxToolImages());
     // Cut, copy, paste, delete, a line, load, save, a line, custom.
     const int layout[] = {ptbCut, ptbCopy, ptbPaste, ptbDelete, -1, ptbLoad, ptbSave, -1, ptbCustom};
     for (int command : layout) {
       auto* item = new TMenuItem(commandMenu_.get());
       item->SetCaption(command < 0 ? cLineCaption : String());
       item->SetTag(command < 0 ? kSeparatorTag : command);
-      if (command >= 0 && command < ptbCustom)
+      if (command >= 0 && command < ptbCustom) {
         item->SetCaption(LoadResString(dxSToolCaptionFirst + command));
+        item->SetImageIndex(command);  // the tool pictures are in command order
+      }
       item->OnClick = [this](TObject* Sender) { DoToolbarClick(static_cast<TMenuItem*>(Sender)->Tag()); };
       commandMenu_->Items()->Add(item);
     }
@@ -89,7 +93,10 @@ TPopupMenu* TdxInplaceGraphicEdit::PrepareCommandMenu() {
   }
   items->Items(4)->SetVisible(buttons.Contains(ptbLoad) || buttons.Contains(ptbSave));
   items->Items(7)->SetVisible(buttons.Contains(ptbCustom));
-  items->Items(8)->SetCaption(toolBarWindow_->CustomButtonCaption);
+  TMenuItem* custom = items->Items(8);
+  custom->SetCaption(toolBarWindow_->CustomButtonCaption);
+  custom->SetBitmap(toolBarWindow_->HasCustomButtonGlyph() ? toolBarWindow_->CustomButtonGlyph() : nullptr);
+  if (custom->HasBitmap()) custom->Bitmap()->SetTransparent(true);
   return commandMenu_.get();
 }
 

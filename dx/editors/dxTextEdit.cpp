@@ -230,17 +230,20 @@ void TdxInplaceTextEdit::DestroyWnd() {
   inherited::DestroyWnd();
 }
 
-void TdxInplaceTextEdit::ApplyFontColor() {
-  if (!HandleAllocated() || !IsEditClass()) return;
+void SetRichEditTextColor(HWND Window, TColor Color, bool Underlined) {
   CHARFORMAT2 cf;
   cf.dwMask = CFM_COLOR | CFM_UNDERLINETYPE;
-  cf.bUnderlineType = LiveTextUnderlined() ? CFU_UNDERLINE : CFU_UNDERLINENONE;
-  const TColor color = LiveTextColor();
-  if (color == clWindowText || color == clDefault)
+  cf.bUnderlineType = Underlined ? CFU_UNDERLINE : CFU_UNDERLINENONE;
+  if (Color == clWindowText || Color == clDefault)
     cf.dwEffects = CFE_AUTOCOLOR;
   else
-    cf.crTextColor = ColorToColorRef(color);
-  SendMessage(WindowHandle(), EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&cf));
+    cf.crTextColor = ColorToColorRef(Color);
+  SendMessage(Window, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&cf));
+}
+
+void TdxInplaceTextEdit::ApplyFontColor() {
+  if (HandleAllocated() && IsEditClass())
+    SetRichEditTextColor(WindowHandle(), LiveTextColor(), LiveTextUnderlined());
 }
 
 void TdxInplaceTextEdit::SetTextValue(const String& Value) {

@@ -172,6 +172,9 @@ class TdxInplaceTextEdit : public TdxInplaceEdit {
 
 // The text in upper or lower case (the locale's case mapping), else unchanged.
 String ApplyCharCase(const String& Text, TEditCharCase CharCase);
+// Gives a rich edit window its default text colour: automatic for the window-text and default
+// colours (the rich edit follows the system's), else Color; underlined or not.
+void SetRichEditTextColor(HWND Window, TColor Color, bool Underlined);
 // True when the control or one of its parents has a pop-up menu.
 bool HasPopupMenu(TControl* Control);
 

@@ -63,6 +63,31 @@ TEST_F(DxCurrencyEditTest, ExponentBetweenDigitsIsAccepted) {
   EXPECT_EQ(TextOf(edit), "1e5");
 }
 
+// A number too small for a double would read as 0: refused as one too large is.
+TEST_F(DxCurrencyEditTest, ExponentBelowTheSmallestDoubleIsRefused) {
+  struct Case {
+    const char* mantissa;
+    const char* text;
+    int beeps;
+  } cases[] = {{"140", "1e-40", 1}, {"040", "0e-400", 0}};
+  for (const Case& c : cases) {
+    auto* edit = MakeEditor();
+    Type(c.mantissa);
+    Key(VK_HOME);
+    Key(VK_RIGHT);
+    Type("e-");
+    Key(VK_END);
+    const int beeps = Beeps();
+    Type("0");
+    EXPECT_EQ(TextOf(edit), c.text) << c.mantissa;
+    EXPECT_EQ(Beeps() - beeps, c.beeps) << c.mantissa;
+  }
+  double value = 0;
+  EXPECT_FALSE(TdxInplaceCurrencyEdit::TextToValue(u"-2,5e-400", value));
+  EXPECT_TRUE(TdxInplaceCurrencyEdit::TextToValue(u"0,000e-400", value));
+  EXPECT_EQ(value, 0);
+}
+
 TEST_F(DxCurrencyEditTest, BoundsInEitherOrderAndClampingOnValidation) {
   auto* edit = MakeEditor();
   edit->SetMinMax(20, 10);
