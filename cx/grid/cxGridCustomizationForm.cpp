@@ -8,6 +8,7 @@
 #include "cx/grid/cxGridTableControllerStrs.h"
 #include "cx/grid/cxGridTableView.h"
 #include "platform/forms/Colors.h"
+#include "platform/gdi/Controls.h"
 #include "platform/rtl/ScopeExit.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomGridTableItemsListBox)
@@ -18,6 +19,8 @@ TRENVIK_IMPLEMENT_CLASS(TcxGridTableCustomizationForm)
 
 TRENVIK_MESSAGE_MAP(TcxCustomGridTableItemsListBox) {
   M.On(WM_CANCELMODE, &TcxCustomGridTableItemsListBox::WMCancelMode);
+  M.On(WM_NCCALCSIZE, &TcxCustomGridTableItemsListBox::WMNCCalcSize);
+  M.On(WM_NCPAINT, &TcxCustomGridTableItemsListBox::WMNCPaint);
 }
 
 TcxCustomGridTableItemsListBox::TcxCustomGridTableItemsListBox(TcxGridTableCustomizationForm* AForm)
@@ -39,6 +42,24 @@ void TcxCustomGridTableItemsListBox::CalculateItemHeight() {
   TCanvas* canvas = form_->Canvas();
   canvas->Font()->Assign(Font());
   SetItemHeight(canvas->TextHeight(u"Qq") + 2 * border + 4);
+}
+
+void TcxCustomGridTableItemsListBox::WMNCCalcSize(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (BorderStyle() != bsNone) return;
+  RECT& client = reinterpret_cast<NCCALCSIZE_PARAMS*>(Message.LParam)->rgrc[0];
+  InflateRect(&client, -1, -1);
+}
+
+void TcxCustomGridTableItemsListBox::WMNCPaint(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (BorderStyle() != bsNone) return;
+  RECT edge;
+  GetWindowRect(Handle(), &edge);
+  OffsetRect(&edge, -edge.left, -edge.top);
+  HDC dc = GetWindowDC(Handle());
+  DrawEdge(dc, &edge, BDR_SUNKENOUTER, BF_RECT);
+  ReleaseDC(Handle(), dc);
 }
 
 void TcxCustomGridTableItemsListBox::CreateWnd() {

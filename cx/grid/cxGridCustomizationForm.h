@@ -48,6 +48,9 @@ class TcxCustomGridTableItemsListBox : public TListBox {
 
  private:
   void WMCancelMode(TMessage& Message);
+  // Without a border of its own the list keeps one pixel around its client area for a sunken edge.
+  void WMNCCalcSize(TMessage& Message);
+  void WMNCPaint(TMessage& Message);
 
   TcxGridTableCustomizationForm* form_;
   std::unique_ptr<TcxCanvas> cxCanvas_;

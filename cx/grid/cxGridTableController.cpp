@@ -408,6 +408,16 @@ std::unique_ptr<TcxCustomGridDragOpenInfo> TcxGridTableController::GetDragOpenIn
   return std::make_unique<TcxGridDragOpenInfoMasterDataRowTab>(tabHit->Level, GridView(), row->RecordIndex());
 }
 
+void TcxGridTableController::DoExit() {
+  if (IsNewItemRecordFocused()) {
+    // Posting notifies the view's handlers, which may free it.
+    TcxGridViewGuard guard(GridView());
+    DataController()->SetNewItemRowFocused(false);
+    if (!guard.Alive()) return;
+  }
+  inherited::DoExit();
+}
+
 void TcxGridTableController::CancelMode() {
   inherited::CancelMode();
   SetPressedColumn(nullptr);

@@ -90,6 +90,8 @@ class TcxGridTableController : public TcxCustomGridTableController {
   bool AcceptsHitTest(TcxCustomGridHitTest* AHitTest) override;
   TcxWheelScrollKind GetMouseWheelScrollingKind() override { return wskVertical; }
   bool IsPixelScrollBar(TScrollBarKind AKind) override { return AKind == sbHorizontal; }
+  // Leaving the view leaves its new-item row: what was typed there is posted.
+  void DoExit() override;
   void CancelMode() override;
   void InitScrollBarsParameters() override;
   void Scroll(TScrollBarKind AKind, TScrollCode ACode, int& APos) override;

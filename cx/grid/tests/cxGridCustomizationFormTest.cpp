@@ -2,6 +2,8 @@
 // at the grid's bottom-right corner, and closing it by hand.
 #include "cx/grid/cxGridCustomizationForm.h"
 #include "cx/grid/tests/cxGridControllerTestUtil.h"
+#include "cx/foundation/cxLookAndFeels.h"
+#include "platform/forms/Colors.h"
 
 class CxGridCustomizationFormTest : public CxGridControllerTest {
  protected:
@@ -59,4 +61,37 @@ TEST_F(CxGridCustomizationFormTest, StandsAtTheGridsBottomRightCornerAndClosingI
   EXPECT_FALSE(Controller()->Customization()) << "closing the form by hand ends customization";
   EXPECT_EQ(Controller()->CustomizationForm(), nullptr);
   EXPECT_EQ(notified, 2);
+}
+
+TEST_F(CxGridCustomizationFormTest, ListWithoutBorderDrawsASunkenOneOfItsOwn) {
+  int borderless = 0;
+  for (TcxLookAndFeelKind kind : {lfFlat, lfStandard, lfUltraFlat}) {
+    grid_->LookAndFeel()->SetKind(kind);
+    Controller()->SetCustomization(true);
+    Pump();
+    TcxCustomGridTableItemsListBox* list = Controller()->CustomizationForm()->ItemsListBox();
+    if (list->BorderStyle() != bsNone) {
+      Controller()->SetCustomization(false);
+      continue;
+    }
+    ++borderless;
+    RECT window;
+    GetWindowRect(list->Handle(), &window);
+    const POINT origin = list->ClientToScreen(POINT{0, 0});
+    EXPECT_EQ(origin.x - window.left, 1) << kind;
+    EXPECT_EQ(origin.y - window.top, 1) << kind;
+    EXPECT_EQ(window.right - window.left - list->ClientWidth(), 2) << kind;
+    EXPECT_EQ(window.bottom - window.top - list->ClientHeight(), 2) << kind;
+    const int middleX = (window.left + window.right) / 2, middleY = (window.top + window.bottom) / 2;
+    HDC dc = GetDC(nullptr);
+    const COLORREF top = GetPixel(dc, middleX, window.top), left = GetPixel(dc, window.left, middleY);
+    const COLORREF bottom = GetPixel(dc, middleX, window.bottom - 1), right = GetPixel(dc, window.right - 1, middleY);
+    ReleaseDC(nullptr, dc);
+    EXPECT_EQ(top, ColorToRGB(clBtnShadow)) << kind;
+    EXPECT_EQ(left, ColorToRGB(clBtnShadow)) << kind;
+    EXPECT_EQ(bottom, ColorToRGB(clBtnHighlight)) << kind;
+    EXPECT_EQ(right, ColorToRGB(clBtnHighlight)) << kind;
+    Controller()->SetCustomization(false);
+  }
+  EXPECT_GT(borderless, 0) << "some look draws headers with borders of one pixel";
 }
