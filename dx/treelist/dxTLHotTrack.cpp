@@ -78,6 +78,8 @@ void TCustomdxTreeList::DoHotTrack(const TdxTreeListHitInfo& Hit) {
     info = TdxTreeListHotTrackInfo{Hit.Node, Hit.Column, 0};
   } else if (Hit.HitKind == tlhHeader && Hit.Column >= 0 &&
              IsHotTrackHeader(Hit.Point.x, Hit.Point.y, part, Hit.Column)) {
+    // The header whose filter drop-down is opening is tracked as that, not by the zone under the mouse.
+    if (Hit.Column == openFilterColumn_) part = 3;
     info = TdxTreeListHotTrackInfo{nullptr, Hit.Column, part};
   }
   TdxTreeListHotTrackInfo old = hotTrack_;

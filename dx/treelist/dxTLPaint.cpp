@@ -432,12 +432,15 @@ void TCustomdxTreeList::PaintTreePart(const TdxTreeListDrawInfo& Info, const Tdx
     if (index != -1) DrawImageListImage(ctx.DC, imageLeft, y, images_, index);
   }
   RestoreDC(ctx.DC, saved);
-  if (paintStyle_ == psStandard && showGrid_)
-    for (int k = 0; k <= level; ++k) {
-      int x = left + dxTLLevelIndent * (k + 1) - 1 - rootShift;
-      if (x >= rows.left && x < rows.left + Info.TreeColumnWidth - shift && x < left + contentLeft)
-        AddSegment(Grid, x, Row.Top, x, bottom - 1);
-    }
+  // The lines between the level cells: the outlook look has one right of each level above the node
+  // (in the background colour without grid lines), the standard look one per level and its own with
+  // grid lines.
+  const int levelLines = paintStyle_ == psOutlook ? level : showGrid_ ? level + 1 : 0;
+  for (int k = 0; k < levelLines; ++k) {
+    int x = left + dxTLLevelIndent * (k + 1) - 1 - rootShift;
+    if (x >= rows.left && x < rows.left + Info.TreeColumnWidth - shift && x < left + contentLeft)
+      AddSegment(Grid, x, Row.Top, x, bottom - 1);
+  }
 }
 
 void TCustomdxTreeList::PaintDataRow(const TdxTreeListDrawInfo& Info, const TdxTreeListRowItem& Row,
@@ -527,15 +530,21 @@ void TCustomdxTreeList::PaintDataRow(const TdxTreeListDrawInfo& Info, const TdxT
     FillRect(ctx.DC, &footer, GetLevelBrush(footerLevel, footerColor, ctx.RowFooter));
     PaintRowFooterCells(Info, node, k, footer, dxTLLevelIndent * std::max(0, node->GetLevel() - footerLevel - 1));
   }
+  // Without grid lines the Outlook style still sets a row with children off from the row above it:
+  // one line at its top in the background colour, one pixel longer as no grid line ends it.
+  const bool outlookTopLine = !showGrid_ && paintStyle_ == psOutlook && node->HasChildren();
   if (focusedRow && (IsRowSelect() || IsInvertSelect()) && !Row.Group) {
-    RECT mark{treeEnd, Row.Top, Info.ContentRight + 1, bottom - Row.FootersHeight - Info.GridLineWidth};
+    RECT mark{treeEnd, Row.Top + (outlookTopLine ? 1 : 0), Info.ContentRight + 1,
+              bottom - Row.FootersHeight - Info.GridLineWidth};
     PaintFocusMark(mark);
   }
   RestoreDC(ctx.DC, saved);
-  if (showGrid_) {
+  if (showGrid_ || outlookTopLine) {
     const int indent = RowSeparatorIndent(*this, node, Info.TreeColumnWidth);
     const std::vector<std::pair<int, int>> gaps =
         plainRow ? FixedBandLineStrips(Info) : std::vector<std::pair<int, int>>();
+    if (outlookTopLine)
+      dxtlpaint::AddSegmentAround(Grid, rows.left + indent - shift, Info.ContentRight + 1, Row.Top, gaps);
     for (int k = 1; k <= Info.GridLineWidth; ++k)
       dxtlpaint::AddSegmentAround(Grid, rows.left + indent - shift, Info.ContentRight, bottom - k, gaps);
   }
