@@ -240,6 +240,9 @@ class TcxContainer : public TcxControl, public IcxMouseTrackingCaller {
   RECT GetClientBounds() override;
   void FocusChanged() override;
   void FontChanged() override;
+  // The view info holds the background colour: a colour given to the control, not through the
+  // style, is drawn at once too.
+  void AfterColorChange() override { ShortRefreshContainer(false); }
   void MouseEnter(TControl* AControl) override;
   void MouseLeave(TControl* AControl) override;
 

@@ -110,6 +110,16 @@ void TcxCustomInnerListBox::UpdateScrollBar(TcxScrollBar* ABar, LONG AObject, in
   ABar->SetScrollInfo(si.nMin, si.nMax, si.nPos, page, true);
 }
 
+void TcxCustomInnerListBox::SetParent(TWinControl* AParent) {
+  TListBox::SetParent(AParent);
+  // A new parent gets the bars back when the list box's window is made there.
+  for (TcxScrollBar* bar : {hScrollBar_, vScrollBar_})
+    if (bar && bar->Parent() && bar->Parent() != Parent()) {
+      bar->SetVisible(false);
+      bar->SetParent(nullptr);
+    }
+}
+
 void TcxCustomInnerListBox::UpdateScrollBars() {
   if (IsDestroying() || scrollBarsLockCount_ > 0 || !cxIsGetScrollBarInfoAvailable() || !HandleAllocated()) return;
   calculating_ = true;

@@ -31,6 +31,8 @@ class TcxCustomInnerListBox : public TListBox, public IcxContainerInnerControl {
   TcxContainer* GetContainer() override { return container_; }
   TWinControl* GetControl() override { return this; }
 
+  // The bars live on the parent: a list box taken off it takes them along.
+  void SetParent(TWinControl* AParent) override;
   void DragDrop(TObject* Source, int X, int Y) override;
   // The container's menu: a right click on the list is one on the editor.
   TComponent* GetPopupMenu() override;

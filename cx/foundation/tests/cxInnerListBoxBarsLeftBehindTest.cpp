@@ -1,5 +1,5 @@
 // The look-and-feel scroll bars an inner list box lays over its native ones live on the list box's parent:
-// hiding the list box must not leave them drawn on the form.
+// hiding the list box, or taking it off that parent, must not leave them drawn on the form.
 #include <functional>
 
 #include "cx/foundation/cxListBox.h"
@@ -37,6 +37,14 @@ class InnerListBoxBars : public CxControlsTest {
 
 TEST_F(InnerListBoxBars, HiddenListBoxTakesItsBarsAlong) {
   ExpectNothingLeft([](TcxCustomInnerListBox* l) { l->SetVisible(false); });
+}
+
+TEST_F(InnerListBoxBars, ListBoxTakenOffItsParentTakesItsBarsAlong) {
+  ExpectNothingLeft([](TcxCustomInnerListBox* l) {
+    l->SetParent(nullptr);
+    EXPECT_FALSE(l->VScrollBar()->Visible());
+    EXPECT_EQ(l->VScrollBar()->Parent(), nullptr);
+  });
 }
 
 }  // namespace
