@@ -425,8 +425,5 @@ void TcxSaveObject::Restore(TcxDBDataController* AController) {
     selectedKeys_.RestoreFor(AController);
     return;
   }
-  TcxDataSelection* selection = AController->DataControllerInfo()->Selection();
-  for (int i = selection->GetCount(); i-- > 0;)
-    if (selection->GetEntry(i).Level >= 0 && selection->GetEntry(i).RecordIndex >= AController->GetRecordCount())
-      selection->Delete(i);
+  AController->DataControllerInfo()->CorrectSelection();
 }

@@ -656,6 +656,9 @@ void TcxCustomDataControllerInfo::CorrectSelection() {
     selection_->Clear();
     return;
   }
+  // In grid mode the records are a window on the dataset and the selection holds the bookmarks of
+  // records outside it too: a record leaves it only when its bookmark is no longer valid.
+  if (dataController_->IsGridMode()) return;
   bool changed = false;
   for (int i = selection_->GetCount() - 1; i >= 0; --i)
     if (selection_->GetEntry(i).RecordIndex >= count) {

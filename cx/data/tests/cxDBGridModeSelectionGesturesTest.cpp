@@ -1,5 +1,6 @@
 // Grid-mode selection kept as bookmarks: Shift ranges grown and shrunk row by row, across the
-// anchor, mixed with Ctrl toggles, always equal to the records a user picked.
+// anchor, mixed with Ctrl toggles, always equal to the records a user picked; reloads of the loaded
+// window keep the records selected outside it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -111,4 +112,30 @@ TEST(cxDBGridModeSelectionGestures, CtrlShiftAddsARangeToTheKeptSelectionInDatas
   EXPECT_EQ(v.SelectedIds(), (std::vector<int>{2, 5, 6, 7, 8, 11}));
   v.f.dc->SelectFromAnchor(v.RowOfId(12), true);
   EXPECT_EQ(v.SelectedIds(), (std::vector<int>{2, 5, 6, 7, 8, 9, 10, 11, 12}));
+}
+
+TEST(cxDBGridModeSelectionGestures, ARecordDeletedElsewhereLeavesOnlyItsOwnBookmark) {
+  GridModeView v(10);
+  v.f.dc->DataModeController()->SetGridModeBufferCount(20);
+  v.f.dc->SelectAll();
+  ASSERT_EQ(v.SelectedIds(), Range(1, 10));
+
+  v.f.data->Locate(u"ID", Variant(4), {});
+  v.f.data->Delete();
+  std::vector<int> expected = Range(1, 10);
+  expected.erase(std::find(expected.begin(), expected.end(), 4));
+  EXPECT_EQ(v.SelectedIds(), expected);
+}
+
+TEST(cxDBGridModeSelectionGestures, AReloadOfASmallerWindowKeepsTheRecordsSelectedOutsideIt) {
+  GridModeView v(30);
+  v.f.dc->DataModeController()->SetGridModeBufferCount(5);
+  v.f.dc->SelectAll();
+  ASSERT_EQ(v.f.dc->GetSelectedCount(), 30);
+
+  v.f.dc->DataModeController()->SetGridModeBufferCount(3);
+  EXPECT_EQ(v.SelectedIds(), Range(1, 30)) << "a smaller buffer";
+  v.f.data->Last();
+  v.f.dc->DataChanged(4);
+  EXPECT_EQ(v.SelectedIds(), Range(1, 30)) << "a full reload at the dataset's end";
 }
