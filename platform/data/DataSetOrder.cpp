@@ -174,7 +174,8 @@ Int64 TDataSet::PositionOfRow(TRecordId Row) const {
   for (std::size_t i = std::min(positionsKnownBefore_, view.size()); i < view.size(); ++i)
     rowPositions_[view[i]] = static_cast<std::uint32_t>(i);
   positionsKnownBefore_ = view.size();
-  return held(rowPositions_[Row]) ? rowPositions_[Row] : -1;
+  // The position is unsigned: -1 must not take its type and turn into a position past the end.
+  return held(rowPositions_[Row]) ? static_cast<Int64>(rowPositions_[Row]) : Int64{-1};
 }
 
 Int64 TDataSet::InsertRowInOrder(TRecordId Row, Int64 RequestedPos) {

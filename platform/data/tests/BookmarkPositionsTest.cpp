@@ -1,5 +1,6 @@
 // Bookmarks while records are deleted one after another: every remaining record is still found at
-// its new position and a deleted one nowhere, in whatever order the deletions come.
+// its new position and a deleted one nowhere, in whatever order the deletions come. A record the
+// filter hides is found nowhere either.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +38,21 @@ TEST(BookmarkPositions, FollowDeletionsInAnyOrder) {
       }
     }
   }
+}
+
+TEST(BookmarkPositions, ARecordTheFilterHidesIsNotFound) {
+  TComponent owner{nullptr};
+  TMemoryDataSet* ds = MakeNumberedDataSet(&owner, 4);
+  ds->Open();
+  std::vector<TBookmark> marks;
+  for (ds->First(); !ds->Eof(); ds->Next()) marks.push_back(ds->GetBookmark());
+  ds->SetFilter(u"ID <> 2");
+  ds->SetFiltered(true);
+  EXPECT_FALSE(ds->BookmarkValid(marks[1]));
+  ds->GotoBookmark(marks[2]);
+  EXPECT_THROW(ds->GotoBookmark(marks[1]), EDatabaseError);
+  EXPECT_EQ(ds->FieldByName(u"ID")->AsInteger(), 3) << "a refused bookmark moves nothing";
+  EXPECT_GT(ds->CompareBookmarks(marks[3], marks[1]), 0) << "a hidden record orders by its place in the store";
 }
 
 }  // namespace
