@@ -310,9 +310,11 @@ void TdxInplaceLookupEdit::SearchByKey(Char& Key) {
       ClearValue();
       return;
     }
+    // A Backspace with no search under way searches the whole text less its last character,
+    // wherever the caret stands: the row shown stays unless the user goes on deleting.
     if (!searching_ && GetSelectionStart() > 0) {
       searching_ = true;
-      searchText_ = Text().substr(0, static_cast<size_t>(GetSelectionStart()));
+      searchText_ = Text();
     }
     if (!searching_) return;
     searchText_ = WithoutLastChar(searchText_);

@@ -160,10 +160,16 @@ void TdxPopupEditForm::DropReopeningClick() {
 
 void TdxPopupEditForm::ShowPopup() {
   OpenForms().push_back(this);
-  Show();
-  SetModalResult(mrNone);
   // A handler run by the loop may free the editor, and this form with it (which forgets itself).
   const TWeakComponent<TdxPopupEditForm> self(this);
+  // However the loop ends, a handler's exception included, the form is no longer open.
+  TScopeExit ended([this, &self] {
+    if (!self) return;
+    Forget(this);
+    if (HandleAllocated() && IsWindowVisible(Handle())) Hide();
+  });
+  Show();
+  SetModalResult(mrNone);
   while (self && HandleAllocated() && IsWindowVisible(Handle()) && editor_ && !Application->Terminated()) {
     DropReopeningClick();
     MSG msg;
@@ -176,7 +182,6 @@ void TdxPopupEditForm::ShowPopup() {
     if (!self || !IsWindowVisible(Handle())) break;
     Application->HandleMessage();
   }
-  if (self) Forget(this);
 }
 
 void TdxPopupEditForm::ClosePopup(bool Accept) {
@@ -325,19 +330,19 @@ void TdxInplacePopupEdit::ShowPopupForm() {
   if (!form_) form_ = new TdxPopupEditForm(this);
   form_->SetEditor(this);
   DropDownWindow = form_;
+  // The borrowed control goes back however the pop-up ends: a handler's exception passes on to the
+  // caller, but leaves no control inside a hidden form.
+  TScopeExit ended([this, &self] {
+    if (!self) return;
+    open_ = false;
+    if (form_) RestorePopupControl(form_);
+    DropDownWindow = nullptr;
+  });
   PreparePopupForm(form_);
   if (!self) return;
   DropDownShown = false;
   open_ = true;
-  {
-    TScopeExit closed([this, &self] {
-      if (self) open_ = false;
-    });
-    form_->ShowPopup();
-  }
-  if (!self) return;
-  if (form_) RestorePopupControl(form_);
-  DropDownWindow = nullptr;
+  form_->ShowPopup();
 }
 
 void TdxInplacePopupEdit::PreparePopupForm(TdxPopupEditForm* Form) {

@@ -163,7 +163,10 @@ void TCustomdxInspectorControl::LoadLayout(TdxRegIniWrapper* Storage, const Stri
       const TdxRowTree tree =
           ParseRowTree(pendingRowTree_->Memory(), static_cast<size_t>(pendingRowTree_->Size()));
       FreePendingRowTree();
-      for (int i = 0; i < RowCount(); ++i) Rows(i)->SetVisible(true);
+      // Every row gets a node to be placed, except those a complex row shows: showing one would
+      // take it out of its complex row.
+      for (int i = 0; i < RowCount(); ++i)
+        if (!IsComplexItemRow(Rows(i))) Rows(i)->SetVisible(true);
       ApplyRowTree(tree);
     } catch (const EReadError&) {
       FreePendingRowTree();

@@ -86,4 +86,27 @@ TEST_F(DxLookupEditTest, AClickElsewhereClosesTheOpenListWithoutTakingItsRow) {
   EXPECT_EQ(Shown(), "Руководители");
 }
 
+// With no search under way, Backspace searches the whole text less its last character, wherever the
+// caret stands: a caret placed after the first letter neither clears the key nor moves it to
+// another row.
+TEST_F(DxLookupEditTest, BackspaceWithTheCaretInsideTheTextKeepsTheRow) {
+  for (bool canDeleteText : {false, true}) {
+    people->FieldByName(u"M_KATID")->SetValue(Variant(2));
+    edit->SetEditValue(kat->Value());
+    edit->ImmediateDropDown = false;
+    edit->CanDeleteText = canDeleteText;
+    Key(VK_HOME);
+    Key(VK_RIGHT);
+    int start = -1, end = -1;
+    edit->GetSelectionRange(start, end);
+    ASSERT_EQ(start, 1);
+    Key(VK_BACK);
+    EXPECT_EQ(KeyOfPerson(), Variant(2)) << canDeleteText;
+    EXPECT_EQ(Shown(), "Специалисты") << canDeleteText;
+    edit->GetSelectionRange(start, end);
+    EXPECT_EQ(start, 10) << "the last character is left selected";
+    EXPECT_EQ(end, 11);
+  }
+}
+
 }  // namespace lookup_deleting

@@ -1,8 +1,11 @@
 // Complex rows as a program meets them: written to a form stream and read back with the complex row
 // before or after the rows it shows, Tab and Shift+Tab through items of several row kinds with the
-// editor open, rows taken from under the editor, and the separator and widths changed while shown.
+// editor open, rows taken from under the editor, the separator and widths changed while shown, and a
+// stored layout read back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +18,8 @@
 #include "dx/inspector/tests/InspectorTestSupport.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/FormResources.h"
+#include "platform/classes/RegistryStore.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Input.h"
 
 class TComplexStoredInspector : public TCustomdxInspectorControl {
@@ -272,6 +277,46 @@ TEST_F(ComplexStoredAndTabbedTest, ItemRowTakenAwayUnderTheOpenEditorLeavesKeysW
     form_ = nullptr;
     Pump();
   }
+}
+
+// A stored layout with its row tree, read back after the user moved the complex row: the order comes
+// back and the complex row still shows its three rows, which stay out of the tree.
+TEST_F(ComplexStoredAndTabbedTest, StoredLayoutReadBackKeepsTheItemsOfAComplexRow) {
+  char pattern[] = "/tmp/dxinspcomplexXXXXXX";
+  const std::string dir = ::mkdtemp(pattern);
+  SetRegistryStoreFileName(Utf8ToString(dir + "/registry"));
+  const TScopeExit forget([&dir] {
+    SetRegistryStoreFileName(String());
+    std::filesystem::remove_all(dir);
+  });
+  auto* c = MakeMixedControl();
+  auto topLevel = [c] {
+    std::string s;
+    for (int i = 0; i < c->Count(); ++i)
+      s += (i ? " " : "") + Name(TCustomdxInspectorControl::RowOf(c->Items(i)));
+    return s;
+  };
+  pair->Node()->MoveTo(c->Items(0), inaInsert);
+  ASSERT_EQ(topLevel(), "pair first last");
+  c->SaveToRegistry(u"Software\\Trenvik\\Card");
+  pair->Node()->MoveTo(c->Items(2), inaAdd);
+  ASSERT_EQ(topLevel(), "first last pair");
+
+  c->LoadFromRegistry(u"Software\\Trenvik\\Card");
+  Pump();
+
+  EXPECT_EQ(topLevel(), "pair first last");
+  ASSERT_EQ(pair->Items()->Count(), 3);
+  EXPECT_EQ(Name(pair->Items()->Items(0)->Row()), "x");
+  EXPECT_EQ(Name(pair->Items()->Items(1)->Row()), "y");
+  EXPECT_EQ(Name(pair->Items()->Items(2)->Row()), "z");
+  EXPECT_FALSE(c->FindRowByName(u"x")->Visible());
+  c->SetFocus();
+  c->SetFocusedNode(pair->Node());
+  Pump();
+  ASSERT_NE(c->InplaceEditor(), nullptr);
+  EXPECT_EQ(At(c), "x@0");
+  EXPECT_EQ(StringToUtf8(c->InplaceEditor()->Text()), "ex");
 }
 
 }  // namespace
