@@ -53,7 +53,9 @@ void TcxCustomMaskEdit::PropertiesChanged(TObject* Sender) {
     if (properties->CharCase() != mode_->CharCase) {
       if (properties->CharCase() == ecNormal) {
         InnerTextEdit()->SetCharCase(ecNormal);
-        mode_->SynchronizeEditValue();
+        // Without a mask there is nothing to show the text through again: an empty mask formats
+        // any text to nothing, and the text being typed would be lost.
+        if (IsMasked()) mode_->SynchronizeEditValue();
       }
       mode_->CharCase = properties->CharCase();
       // The inner edit converts the text it holds to the new case: the split must hold it alike.

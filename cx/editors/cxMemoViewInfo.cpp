@@ -31,7 +31,8 @@ void TcxCustomMemoViewData::Calculate(TcxCanvas* ACanvas, const RECT& ABounds, P
   text.bottom -= margins.bottom;
   if (auto* memoInfo = dynamic_cast<TcxCustomMemoViewInfo*>(AViewInfo)) {
     constexpr int kAlignment[] = {cxtlLeft, cxtlRight, cxtlCenter};
-    memoInfo->DrawTextFlags = cxtlExpandTabs | cxtlWholeRows | kAlignment[horz];
+    // A row wider than the cell keeps its start in view, as the memo shows it when opened.
+    memoInfo->DrawTextFlags = cxtlExpandTabs | cxtlKeepLeft | cxtlWholeRows | kAlignment[horz];
     if (properties->IsTextWrapped()) memoInfo->DrawTextFlags |= cxtlWordBreak | cxtlCharBreak;
   }
 }

@@ -83,5 +83,20 @@ TEST_F(MaskEditCharCaseTyped, CaseSetWhileTypingConvertsTheTextAndTheSplit) {
   }
 }
 
+// Without a mask the editor is a plain text editor: the case set back while typing keeps the text.
+TEST_F(MaskEditCharCaseTyped, CaseSetBackToNormalWhileTypingKeepsTheTextOfAnUnmaskedEdit) {
+  ShowAndFocus();
+  Type("abc");
+  Props()->SetCharCase(ecUpperCase);
+  Settle();
+  EXPECT_EQ(Text(), "ABC");
+  Props()->SetCharCase(ecNormal);
+  Settle();
+  EXPECT_EQ(Text(), "ABC");
+  Press(VK_END);
+  Type("d");
+  EXPECT_EQ(Text(), "ABCd");
+}
+
 }  // namespace
 }  // namespace shown_mask_edit

@@ -7,26 +7,61 @@
 
 namespace {
 
-TEST(CxMemoViewInfo, ACellShowsTheFirstLineInsideTheMemoMargins) {
-  TTestCanvas canvas(120, 60, clFuchsia);
-  TcxMemoProperties properties(nullptr);
-  properties.SetHorzAlignment(taRightJustify);
+// Paints a memo cell of the given properties showing AText: blue text on yellow, a fixed font.
+static void CxMemoPaintCell(TTestCanvas& ACanvas, TcxMemoProperties& AProperties, const RECT& ABounds,
+                            const String& AText) {
   TcxEditStyle style(nullptr, false);
   style.SetColor(clYellow);
   style.Font()->SetName(kFixedTestFontName);
   style.Font()->SetHeight(-16);
   style.Font()->SetColor(clBlue);
-  auto data = properties.CreateViewData(&style, true);
+  auto data = AProperties.CreateViewData(&style, true);
   std::unique_ptr<TcxCustomEditViewInfo> viewInfo(
-      static_cast<TcxCustomEditViewInfo*>(properties.GetViewInfoClass()->NewInstance()));
-  data->Calculate(canvas.Cx(), {0, 0, 100, 50}, {-1, -1}, 0, {}, viewInfo.get(), false);
-  data->PrepareViewInfoValue(canvas.Cx(), Variant(String(u"ab\r\nline 2")), viewInfo.get());
-  viewInfo->Paint(canvas.Cx());
+      static_cast<TcxCustomEditViewInfo*>(AProperties.GetViewInfoClass()->NewInstance()));
+  data->Calculate(ACanvas.Cx(), ABounds, {-1, -1}, 0, {}, viewInfo.get(), false);
+  data->PrepareViewInfoValue(ACanvas.Cx(), Variant(AText), viewInfo.get());
+  viewInfo->Paint(ACanvas.Cx());
+}
+
+TEST(CxMemoViewInfo, ACellShowsTheFirstLineInsideTheMemoMargins) {
+  TTestCanvas canvas(120, 60, clFuchsia);
+  TcxMemoProperties properties(nullptr);
+  properties.SetHorzAlignment(taRightJustify);
+  CxMemoPaintCell(canvas, properties, {0, 0, 100, 50}, u"ab\r\nline 2");
   const RECT ink = canvas.Bounds(clBlue);
   EXPECT_LE(ink.bottom - ink.top, 16) << "one row: the first line only";
   EXPECT_LE(ink.right, 100 - 2) << "the right margin of right-aligned memo text";
   EXPECT_GE(ink.left, 100 - 2 - 2 * 8);
   EXPECT_EQ(canvas.Pixel(5, 40), ColorToRGB(clYellow));
+}
+
+// The pixels of a memo cell showing AText with the given alignment, text not wrapped.
+static std::vector<TColor> CxMemoCellPixels(TAlignment AHorz, const String& AText) {
+  TTestCanvas canvas(120, 30, clFuchsia);
+  TcxMemoProperties properties(nullptr);
+  properties.SetHorzAlignment(AHorz);
+  properties.SetWordWrap(false);
+  CxMemoPaintCell(canvas, properties, {0, 0, 100, 24}, AText);
+  std::vector<TColor> pixels;
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 100; ++x) pixels.push_back(canvas.Pixel(x, y));
+  return pixels;
+}
+
+// A row wider than the cell keeps its start in view whatever the alignment: the cell shows what
+// a left-aligned one shows.
+TEST(CxMemoViewInfo, ARowWiderThanTheCellShowsItsStartInEveryAlignment) {
+  const String wide = u"Start of a row much wider than the cell it is shown in";
+  const std::vector<TColor> left = CxMemoCellPixels(taLeftJustify, wide);
+  EXPECT_TRUE(CxMemoCellPixels(taCenter, wide) == left);
+  // Right-aligned text has a left margin one pixel narrower.
+  const std::vector<TColor> right = CxMemoCellPixels(taRightJustify, wide);
+  int differing = 0;
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 96; ++x) differing += right[y * 100 + x] != left[y * 100 + x + 1];
+  EXPECT_EQ(differing, 0);
+  // A row that fits still takes its alignment.
+  EXPECT_FALSE(CxMemoCellPixels(taRightJustify, u"ab") == CxMemoCellPixels(taLeftJustify, u"ab"));
 }
 
 class CxMemoViewTest : public CxControlsTest {
