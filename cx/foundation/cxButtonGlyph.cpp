@@ -110,7 +110,8 @@ void TcxButtonGlyph::GlyphChanged(TObject* Sender) {
 void TcxButtonGlyph::SetGlyph(TBitmap* Value) {
   Release();
   strip_->Assign(Value);
-  if (Value && Value->Height() > 0 && Value->Width() % Value->Height() == 0) {
+  // A strip without width holds no image to count: the count is kept, so it is never 0.
+  if (Value && Value->Width() > 0 && Value->Height() > 0 && Value->Width() % Value->Height() == 0) {
     const int Count = Value->Width() / Value->Height();
     numGlyphs_ = Count < 5 ? Count : 1;
   }

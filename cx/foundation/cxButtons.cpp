@@ -125,24 +125,24 @@ TRENVIK_MESSAGE_MAP(TcxCustomButton) {
   M.On(CM_CLOSEUPPOPUPMENU, &TcxCustomButton::CMCloseupPopupMenu);
 }
 
-namespace {
-
 // The window follows who paints the button now: the platform, or the button's own drawing (a glyph
 // given to a shown standard button), by its style alone, as the window is not made again for it.
-void cxButtonTakePaintingStyle(TcxCustomButton* AButton) {
-  if (!AButton->HandleAllocated()) return;
-  const LONG_PTR style = GetWindowLongPtr(AButton->Handle(), GWL_STYLE);
-  const LONG_PTR type = !AButton->IsSystemPaint() ? BS_OWNERDRAW : AButton->Default() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-  if ((style & BS_TYPEMASK) == type) return;
-  SetWindowLongPtr(AButton->Handle(), GWL_STYLE, (style & ~static_cast<LONG_PTR>(BS_TYPEMASK)) | type);
+// The framework's default-button state goes with it: the platform's window holds it in its style,
+// an owner-drawn one in IsDefault.
+void TcxCustomButton::TakePaintingStyle() {
+  if (!HandleAllocated()) return;
+  const LONG_PTR style = GetWindowLongPtr(Handle(), GWL_STYLE);
+  const LONG_PTR current = style & BS_TYPEMASK;
+  if (current == BS_DEFPUSHBUTTON || current == BS_PUSHBUTTON) isDefault_ = current == BS_DEFPUSHBUTTON;
+  const LONG_PTR type = !IsSystemPaint() ? BS_OWNERDRAW : isDefault_ ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+  if (current == type) return;
+  SetWindowLongPtr(Handle(), GWL_STYLE, (style & ~static_cast<LONG_PTR>(BS_TYPEMASK)) | type);
 }
-
-}  // namespace
 
 TcxCustomButton::TcxCustomButton(TComponent* AOwner) : TButton(AOwner) {
   glyph_ = std::make_unique<TcxButtonGlyph>();
   glyph_->OnChange = [this](TObject*) {
-    cxButtonTakePaintingStyle(this);
+    TakePaintingStyle();
     Invalidate();
   };
   colors_ = std::make_unique<TcxButtonColors>(this);
@@ -184,7 +184,7 @@ void TcxCustomButton::SetGlyph(TBitmap* Value) {
   glyph_->SetGlyph(Value);
   glyphAssigned_ = true;
   if (Value) useSystemPaint_ = false;  // the window is not recreated here
-  cxButtonTakePaintingStyle(this);
+  TakePaintingStyle();
   Invalidate();
 }
 

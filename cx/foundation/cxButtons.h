@@ -135,6 +135,8 @@ class TcxCustomButton : public TButton, public IcxMouseTrackingCaller {
   void CMDropDownPopupMenu(TMessage& Message);
   void CMCloseupPopupMenu(TMessage& Message);
 
+  // A glyph given or emptied on a shown button changes who paints it, by the window's style.
+  void TakePaintingStyle();
   bool HotTrackApplies();
   // A look or paint mode without hot states ends a hot state the mouse began under another one.
   void DropHotStateWhereTrackingEnded();

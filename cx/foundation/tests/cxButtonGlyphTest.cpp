@@ -26,7 +26,7 @@ class ButtonGlyphTest : public ::testing::Test {
 TEST_F(ButtonGlyphTest, ImageCountFromTheStripShape) {
   struct Case {
     int Width, Height, Before, Expected;
-  } Cases[] = {{64, 16, 1, 4}, {32, 16, 1, 2}, {16, 16, 3, 1}, {80, 16, 2, 1}, {50, 16, 3, 3}, {0, 0, 2, 2}};
+  } Cases[] = {{64, 16, 1, 4}, {32, 16, 1, 2}, {16, 16, 3, 1}, {80, 16, 2, 1}, {50, 16, 3, 3}, {0, 0, 2, 2}, {0, 16, 2, 2}};
   for (const Case& C : Cases) {
     TcxButtonGlyph Glyph;
     Glyph.SetNumGlyphs(C.Before);
@@ -157,6 +157,20 @@ TEST_F(ButtonGlyphTest, EmptyStripHasNoImage) {
   Glyph.SetGlyph(nullptr);
   EXPECT_EQ(Glyph.GetGlyphIndex(cxbsDisabled), -1);
   EXPECT_EQ(Glyph.GlyphList(), nullptr);
+}
+
+// A strip of some height but no width holds no image: the caption is laid out alone, and drawing
+// it must not cut the strip into zero images.
+TEST_F(ButtonGlyphTest, StripWithoutWidthIsDrawnAsNoGlyph) {
+  TcxButtonGlyph Glyph;
+  TBitmap Strip;
+  Strip.SetSize(0, 16);
+  Glyph.SetGlyph(&Strip);
+  EXPECT_EQ(Glyph.NumGlyphs(), 1);
+  EXPECT_EQ(Glyph.GetGlyphIndex(cxbsNormal), -1);
+  TTestCanvas T(100, 30);
+  Glyph.PaintContent(T.Cx(), {0, 0, 100, 30}, {0, 0}, S("Ab"), blGlyphLeft, -1, 4, cxbsNormal, 0);
+  EXPECT_EQ(T.Bounds(clBlack), FixedFontInk(42, 7, 2));
 }
 
 TEST_F(ButtonGlyphTest, Layout) {
