@@ -159,6 +159,8 @@ class TdxDBTreeView : public TCustomdxTreeView {
   void NodeDestroying(TdxDBTreeNode* Node);
   void DeleteNodeRecord(const Variant& Key);
   void AppendCopyRecord(TdxDBTreeNode* Node, TdxDBTreeNode* Source, TdxDBTreeView* SourceView);
+  // A root record written as its own parent whose key the posting changed names its new key.
+  void KeepOwnParent(TdxDBTreeNode* Node);
   void CopyRecordFields(TdxDBTreeView* SourceView, const Variant& SourceKey, const Variant& NewKey,
                         const std::vector<String>& Names, std::vector<String>& Failed);
   void ReportCopyFailures(const std::vector<String>& Failed);

@@ -93,8 +93,9 @@ void TdxDBTreeView::AppendCopyRecord(TdxDBTreeNode* Node, TdxDBTreeNode* Source,
   bool autoIncrement = keyField_->DataType() == ftAutoInc;
   if (!autoIncrement) keyField_->SetValue(Node->KeyValue());
   ds->Post();
-  if (autoIncrement && !keyField_->IsNull()) nodes_->ChangeKey(Node, keyField_->AsVariant());
   Node->parentValue_ = parentValue;
+  if (autoIncrement && !keyField_->IsNull()) nodes_->ChangeKey(Node, keyField_->AsVariant());
+  if (!parent && VarIsNull(rootValue_) && !Smart()) KeepOwnParent(Node);
   Node->listText_ = listField_ ? listField_->Text() : String();
 }
 

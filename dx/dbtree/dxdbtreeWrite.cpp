@@ -51,6 +51,7 @@ void TdxDBTreeView::InsertNodeRecord(TdxDBTreeNode* Node, TdxDBTreeNode* Parent)
     }
     ds->Post();
     if (autoIncrement) nodes_->ChangeKey(Node, keyField_->AsVariant());
+    if (!Parent && VarIsNull(rootValue_)) KeepOwnParent(Node);
     String text = GetNodeDisplayText();
     if (Node->Text() != text) Node->SetText(text);
     if (OnAddNewItem) OnAddNewItem(nullptr, Node);
@@ -65,6 +66,18 @@ void TdxDBTreeView::InsertNodeRecord(TdxDBTreeNode* Node, TdxDBTreeNode* Parent)
     }
     if (raiseOnError_) throw;
   }
+}
+
+void TdxDBTreeView::KeepOwnParent(TdxDBTreeNode* Node) {
+  const Variant key = Node->KeyValue();
+  if (VarIsNull(key) || KeyEquals(Node->parentValue_, key)) return;
+  // The key written as parent was the node's first one, which may be another record's key.
+  TDataSet* ds = DataSet();
+  TCancelUnpostedScope cancel(ds);
+  ds->Edit();
+  parentField_->SetValue(key);
+  ds->Post();
+  Node->parentValue_ = key;
 }
 
 void TdxDBTreeView::ChangeNodeParent(TdxDBTreeNode* Node, TdxDBTreeNode* NewParent) {
