@@ -50,6 +50,8 @@ class SqliteStatement final : public TDbStatement {
 
   const std::vector<String>& ParamNames() const override { return params_; }
   void SetParam(int index, const Variant& value) override;
+  // A blob column's bytes, bound as they are: a text would recode them.
+  void SetBlobParam(int index, const AnsiString& bytes);
   void Execute() override;
   bool Next() override;
   int ColumnCount() const override { return sqlite3_column_count(stmt_); }
@@ -81,6 +83,8 @@ class SqliteStatement final : public TDbStatement {
     TDateTime Value = 0;
   };
   const TCellDate& CellDate(int c) const;
+  // Checks the index and resets a statement already stepped, before a parameter is bound.
+  void PrepareToBind(int index);
 
   SqliteConnection& conn_;
   sqlite3_stmt* stmt_;
@@ -179,7 +183,7 @@ class SqliteConnection final : public TDbConnection {
   // A number given for a date column is a day number: stored as the date it stands for.
   Variant ForColumn(const TDbTableInfo& info, const String& column, const Variant& value);
   // Binds the values of columns from parameter first on.
-  void BindRowValues(TDbStatement& st, const String& table, const std::vector<String>& columns,
+  void BindRowValues(SqliteStatement& st, const String& table, const std::vector<String>& columns,
                      const std::vector<Variant>& values, int first);
   // Refuses a database still holding dates in the earlier form: the program's comparisons of
   // dates would mix day numbers with dates and give wrong answers.
@@ -221,7 +225,7 @@ SqliteStatement::SqliteStatement(SqliteConnection& conn, sqlite3_stmt* stmt, boo
   }
 }
 
-void SqliteStatement::SetParam(int index, const Variant& value) {
+void SqliteStatement::PrepareToBind(int index) {
   if (index < 0 || index >= static_cast<int>(params_.size())) throw EADOError("Parameter index out of range");
   if (stepped_) {
     sqlite3_reset(stmt_);
@@ -229,7 +233,17 @@ void SqliteStatement::SetParam(int index, const Variant& value) {
     done_ = true;
     pendingRow_ = false;
   }
+}
+
+void SqliteStatement::SetParam(int index, const Variant& value) {
+  PrepareToBind(index);
   SqliteConnection::Bind(stmt_, index + 1, value);
+}
+
+void SqliteStatement::SetBlobParam(int index, const AnsiString& bytes) {
+  PrepareToBind(index);
+  const int rc = sqlite3_bind_blob(stmt_, index + 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+  if (rc != SQLITE_OK) throw EADOError(Utf8ToString(sqlite3_errstr(rc)));
 }
 
 int SqliteStatement::Step() {
@@ -828,13 +842,18 @@ Variant SqliteConnection::ForColumn(const TDbTableInfo& info, const String& colu
   return VarFromDateTime(value.AsDouble());
 }
 
-void SqliteConnection::BindRowValues(TDbStatement& st, const String& table,
+void SqliteConnection::BindRowValues(SqliteStatement& st, const String& table,
                                      const std::vector<String>& columns, const std::vector<Variant>& values,
                                      int first) {
   const TDbTableInfo& info = TableInfo(table);
-  for (size_t i = 0; i < values.size(); ++i)
-    st.SetParam(first + static_cast<int>(i),
-                i < columns.size() ? ForColumn(info, columns[i], values[i]) : values[i]);
+  for (size_t i = 0; i < values.size(); ++i) {
+    const int index = first + static_cast<int>(i);
+    const TDbTableColumn* column = i < columns.size() ? info.Find(columns[i]) : nullptr;
+    if (column && column->Type == TDbType::Blob && values[i].Type() == varString)
+      st.SetBlobParam(index, values[i].AsAnsiString());
+    else
+      st.SetParam(index, i < columns.size() ? ForColumn(info, columns[i], values[i]) : values[i]);
+  }
 }
 
 std::unique_ptr<SqliteStatement> SqliteConnection::PrepareNative(const std::string& sql) {
@@ -955,6 +974,9 @@ std::string ExactMatch(const TDbTableColumn* column, const std::string& quoted) 
       return "CAST(" + quoted + " AS REAL) IS ?";
     case TDbType::Boolean:
       return "(CAST(" + quoted + " AS INTEGER) <> 0) IS ?";
+    case TDbType::Blob:
+      // Bytes as stored; a value an earlier version stored as text compares by its bytes too.
+      return "CAST(" + quoted + " AS BLOB) IS ?";
     default:
       return "TEXT_AS_READ(" + quoted + ") IS ?";
   }

@@ -665,4 +665,32 @@ TEST(AdoConnect, ReconnectionsWithThePromptOffKeepTheAcceptedLogin) {
   SetLoginDialogProc(nullptr);
 }
 
+// A blob field's bytes reach the table as they are, every byte value among them, and are found by
+// them: as text they would be recoded.
+TEST_F(AdoTest, BlobBytesAreStoredAsTheyAre) {
+  connection->DbConnection().ExecuteScript(u"CREATE TABLE PICT (ID INTEGER PRIMARY KEY, DATA BLOB);");
+  AnsiString bytes;
+  for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+  TADOQuery* q = Query("select * from PICT");
+  q->Open();
+  q->Append();
+  dynamic_cast<TBlobField*>(q->FieldByName(u"DATA"))->SetAsBytes(bytes);
+  q->Post();
+  auto st = connection->DbConnection().Prepare(u"select length(DATA), hex(substr(DATA, 128, 4)) from PICT");
+  st->Execute();
+  ASSERT_TRUE(st->Next());
+  EXPECT_EQ(st->Value(0).AsInteger(), 256);
+  EXPECT_EQ(StringToUtf8(VarToStr(st->Value(1))), "7F808182");
+  q->Close();
+  q->Open();
+  EXPECT_EQ(dynamic_cast<TBlobField*>(q->FieldByName(u"DATA"))->AsBytes(), bytes);
+  // Changed and posted again: the row is found by its stored bytes and takes the new ones.
+  q->Edit();
+  dynamic_cast<TBlobField*>(q->FieldByName(u"DATA"))->SetAsBytes(bytes.substr(250));
+  q->Post();
+  q->Close();
+  q->Open();
+  EXPECT_EQ(dynamic_cast<TBlobField*>(q->FieldByName(u"DATA"))->AsBytes(), bytes.substr(250));
+}
+
 }  // namespace
