@@ -319,6 +319,21 @@ void TdxBarCustomizingForm::BuildCommandsPage() {
   };
 }
 
+int TdxBarCustomizingForm::AnimationBoxWidth() {
+  int widest = 0;
+  Canvas()->Font()->Assign(manager_->Font());
+  for (int i = 0; i < 4; ++i) widest = std::max(widest, Canvas()->TextWidth(LoadResString(dxSBAR_MENUANIM1 + i)));
+  Canvas()->Font()->Assign(Font());
+  return widest + 54;
+}
+
+void TdxBarCustomizingForm::ManagerFontChanged() {
+  if (!manager_) return;
+  const int width = AnimationBoxWidth();
+  for (TComboBox* box : {ComboBoxMenuAnimations, ComboBoxMenuAnimationsEx})
+    if (box) box->SetWidth(width);
+}
+
 TdxBarCustomizingForm::TDisplayOptions TdxBarCustomizingForm::AddDisplayOptions(TPanel* Panel, int Top) {
   TDisplayOptions options{};
   options.LargeIcons = NewCheckBox(this, Panel, Top, dxSBAR_LARGEICONS);
@@ -326,18 +341,10 @@ TdxBarCustomizingForm::TDisplayOptions TdxBarCustomizingForm::AddDisplayOptions(
   options.Hint2 = NewCheckBox(this, Panel, Top + 44, dxSBAR_HINTOPT2);
   String label = LoadResString(dxSBAR_MENUANIMATIONS);
   auto* animationsLabel = Place(new TLabel(this), Panel, 8, Top + 70, 150, 16, label);
-  std::vector<String> animations;
-  int widest = 0;
-  Canvas()->Font()->Assign(manager_->Font());
-  for (int i = 0; i < 4; ++i) {
-    animations.push_back(LoadResString(dxSBAR_MENUANIM1 + i));
-    widest = std::max(widest, Canvas()->TextWidth(animations.back()));
-  }
-  Canvas()->Font()->Assign(Font());
   int left = std::max(8 + Canvas()->TextWidth(StripAccelerators(label)) + 10, 120);
-  options.Animations = Place(new TComboBox(this), Panel, left, Top + 66, widest + 54, 21);
+  options.Animations = Place(new TComboBox(this), Panel, left, Top + 66, AnimationBoxWidth(), 21);
   options.Animations->SetStyle(csDropDownList);
-  for (const String& text : animations) options.Animations->Items()->Add(text);
+  for (int i = 0; i < 4; ++i) options.Animations->Items()->Add(LoadResString(dxSBAR_MENUANIM1 + i));
   animationsLabel->SetFocusControl(options.Animations);
   options.LargeIcons->OnClick = [this, options](TObject*) {
     if (!refreshingOptions_) manager_->SetLargeIcons(options.LargeIcons->Checked());
@@ -617,6 +624,10 @@ void CustomizingFormBarChanged(TdxBar* Bar) {
 
 void CustomizingFormBarFreed(TdxBar* Bar) {
   if (g_customizingForm) g_customizingForm->BarFreed(Bar);
+}
+
+void CustomizingFormManagerFontChanged(TdxBarManager* Manager) {
+  if (g_customizingForm && g_customizingForm->BarManager() == Manager) g_customizingForm->ManagerFontChanged();
 }
 
 void TdxBarCustomizingForm::ItemsChanged() {

@@ -140,6 +140,8 @@ class TdxBarCustomizingForm : public TForm {
   void BarChanged(TdxBar* Bar);
   // The program freed a bar: its entry goes, the selection staying on the next one.
   void BarFreed(TdxBar* Bar);
+  // The manager's font changed (the desktop font with it): the animation boxes are measured anew.
+  void ManagerFontChanged();
   void NewToolbar();
   void RenameToolbar();
   void DeleteToolbar();
@@ -219,6 +221,8 @@ class TdxBarCustomizingForm : public TForm {
     TComboBox* Animations;
   };
   TDisplayOptions AddDisplayOptions(TPanel* Panel, int Top);
+  // An animation box's width: its widest entry in the manager's font, and room for the button.
+  int AnimationBoxWidth();
   TdxBar* SelectedBar();
   TdxBarItem* SelectedCommand();
   // Refills the categories and selects the entry at Index (clamped), with its commands.
@@ -254,6 +258,7 @@ void CustomizingFormItemChanged();
 void CustomizingFormHelpButtonChanged();
 void CustomizingFormBarChanged(TdxBar* Bar);
 void CustomizingFormBarFreed(TdxBar* Bar);
+void CustomizingFormManagerFontChanged(TdxBarManager* Manager);
 void CustomizingFormItemsChanged();
 // The owner form of the customizing manager shown or hidden (SWP_ flags): the form goes with it.
 void CustomizingFormFollowOwnerForm(TdxBarManager* Manager, UINT Flags);

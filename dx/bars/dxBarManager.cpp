@@ -501,6 +501,7 @@ void TdxBarManager::FontChanged() {
       menu->UpdateFont();
   }
   if (TdxBarSubMenuEditor* editor = GetSubMenuEditor(); editor && editor->MenuControl()) editor->ShowMenu();
+  CustomizingFormManagerFontChanged(this);
 }
 
 void TdxBarManager::DeleteFlatBrushes() {

@@ -147,7 +147,11 @@ void TCustomdxBlobPopup::UpdateTextArea() {
 }
 
 void TCustomdxBlobPopup::ApplyMemoBackground() {
-  if (IsMemo() && HandleAllocated())
+  if (!IsMemo() || !HandleAllocated()) return;
+  // The window colour is left to the memo, which follows the system's as it changes.
+  if (Color() == clWindow)
+    SendMessage(Handle(), EM_SETBKGNDCOLOR, 1, 0);
+  else
     SendMessage(Handle(), EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(ColorToColorRef(Color())));
 }
 
