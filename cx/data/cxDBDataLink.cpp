@@ -99,7 +99,12 @@ bool TcxDBDataProvider::ReadsOtherMasterRows() {
   TcxDBDataController* dc = DBDataController();
   if (!IsDetail() || !dc->DataModeController()->DetailInSQLMode) return false;
   if (!dc->DataModeController()->SyncDetails) return true;
-  return !VarIsEmpty(dc->MasterKeyValues()) && dc->IsDetailKeyChanged();
+  if (VarIsEmpty(dc->MasterKeyValues())) return false;
+  // A new record has no detail key until its default values give it one: the query it goes into
+  // is the one this clone holds, or another's.
+  TDataSet* dataSet = GetDataSet();
+  if (dataSet && dataSet->State() == dsInsert) return !OwnsDetailDataSet;
+  return dc->IsDetailKeyChanged();
 }
 
 void TcxDBDataProvider::DataSetChanged() {

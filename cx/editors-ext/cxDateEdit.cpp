@@ -103,7 +103,7 @@ void TcxCustomDateEdit::DisplayToEditValue(const Variant& DisplayValue, Variant&
 void TcxCustomDateEdit::InternalSetEditValue(const Variant& Value, bool AValidateEditValue) {
   if (IsDestroying()) return;
   Variant value = Value;
-  if (value.Type() == varDate || VarIsNumeric(value)) {
+  if (cxIsDateEditValue(value)) {
     if (ActiveProperties()->SaveTime()) {
       keptTime_ = TimeOfValue(value.AsDateTime());
     } else {
@@ -118,7 +118,7 @@ void TcxCustomDateEdit::PropertiesChanged(TObject* Sender) {
   if (IsEditUnavailable()) return;
   TcxCustomDateEditProperties* properties = ActiveProperties();
   const Variant& value = EditValue();
-  if (!properties->SaveTime() && (value.Type() == varDate || VarIsNumeric(value)) &&
+  if (!properties->SaveTime() && cxIsDateEditValue(value) &&
       TimeOfValue(value.AsDateTime()) != 0)
     SetEditValue(static_cast<int>(DateOfValue(value.AsDateTime())));
   properties->UpdateEditMask();

@@ -13,6 +13,9 @@
 TRENVIK_ENUM(TDateOnError, deNoChange, deToday, deNull);
 TRENVIK_ENUM(TcxInputKind, ikStandard, ikMask, ikRegExpr);
 
+// A value the date edit reads as a date: a date, a number of days or an SQL time stamp.
+bool cxIsDateEditValue(const Variant& AValue);
+
 class TcxCustomDateEditProperties : public TcxCustomPopupEditProperties {
   TRENVIK_CLASS(TcxCustomDateEditProperties, TcxCustomPopupEditProperties);
 

@@ -9,6 +9,7 @@
 #include "cx/editors/cxEditScopes.h"
 #include "cx/foundation/cxClasses.h"
 #include "platform/rtl/DateFormat.h"
+#include "platform/rtl/FMTBcd.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomDateEditProperties)
 
@@ -35,11 +36,11 @@ TRENVIK_PUBLISHED(TcxDateEditProperties) {
   P.Event("OnValidate", &DateProps::OnValidate);
 }
 
-namespace {
-
-bool IsDateLike(const Variant& AValue) {
-  return AValue.Type() == varDate || VarIsNumeric(AValue);
+bool cxIsDateEditValue(const Variant& AValue) {
+  return AValue.Type() == varDate || VarIsNumeric(AValue) || VarIsSQLTimeStamp(AValue);
 }
+
+namespace {
 
 // A masked date is typed in the locale's edit format (every day and month with two digits), the
 // form its mask is made from; the locale's own short form ("6/1/2005") would not fit the mask.
@@ -126,7 +127,7 @@ String TcxCustomDateEditProperties::EmptyDateText() { return IsMasked() ? EmptyM
 TClass TcxCustomDateEditProperties::GetContainerClass() { return TcxDateEdit::StaticClass(); }
 
 bool TcxCustomDateEditProperties::IsEditValueValid(Variant& EditValue, bool) {
-  return VarIsNull(EditValue) || IsDateLike(EditValue);
+  return VarIsNull(EditValue) || cxIsDateEditValue(EditValue);
 }
 
 void TcxCustomDateEditProperties::PrepareDisplayValue(const Variant& AEditValue, Variant& DisplayValue,
@@ -135,7 +136,7 @@ void TcxCustomDateEditProperties::PrepareDisplayValue(const Variant& AEditValue,
     DisplayValue = EmptyDateText();
     return;
   }
-  if (!IsDateLike(AEditValue)) {
+  if (!cxIsDateEditValue(AEditValue)) {
     DisplayValue = AEditValue;
     return;
   }
