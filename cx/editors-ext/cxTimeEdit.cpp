@@ -2,6 +2,7 @@
 // each part accepts.
 #include <cmath>
 
+#include "cx/editors-ext/cxDateEdit.h"
 #include "cx/editors-ext/cxEditExtConsts.h"
 #include "cx/editors-ext/cxTimeEdit.h"
 #include "cx/editors/cxDateUtils.h"
@@ -65,7 +66,7 @@ void TcxCustomTimeEdit::PrepareDisplayValue(const Variant& AEditValue, Variant& 
   // Unfocused, ShowDate puts the value's day before the time of the table's format.
   if (!tableFormat || AEditFocused || !ActiveProperties()->ShowDate() || !VarIsStr(DisplayValue)) return;
   TDateTime value = 0;
-  if (AEditValue.Type() == varDate || VarIsNumeric(AEditValue))
+  if (cxIsDateEditValue(AEditValue))
     value = AEditValue.AsDateTime();
   else if (!VarIsStr(AEditValue) || !TryStrToDateTime(VarToStr(AEditValue), value))
     return;
@@ -84,7 +85,7 @@ void TcxCustomTimeEdit::InternalSetEditValue(const Variant& Value, bool AValidat
     keptDate_ = 0;
   else if (VarIsStr(Value))
     keptDate_ = TryStrToDateTime(VarToStr(Value), parsed) ? DateOfValue(parsed) : 0;
-  else if (Value.Type() == varDate || VarIsNumeric(Value))
+  else if (cxIsDateEditValue(Value))
     keptDate_ = DateOfValue(Value.AsDateTime());
   inherited::InternalSetEditValue(Value, AValidateEditValue);
 }

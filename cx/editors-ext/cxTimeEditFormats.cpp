@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "cx/editors-ext/cxEditExtConsts.h"
+#include "cx/editors-ext/cxDateEdit.h"
 #include "cx/editors-ext/cxTimeEdit.h"
 #include "cx/editors/cxDateUtils.h"
 #include "cx/editors/cxEditPublishing.h"
@@ -36,8 +37,6 @@ String TrimTrailingBlanks(String AText) {
   while (!AText.empty() && AText.back() == u' ') AText.pop_back();
   return AText;
 }
-
-bool IsTimeLike(const Variant& AValue) { return AValue.Type() == varDate || VarIsNumeric(AValue); }
 
 }  // namespace
 
@@ -152,7 +151,7 @@ bool TcxCustomTimeEditProperties::IsDisplayValueValid(Variant& DisplayValue, boo
 bool TcxCustomTimeEditProperties::IsEditValueValid(Variant& EditValue, bool AEditFocused) {
   if (VarIsStr(EditValue)) return IsDisplayValueValid(EditValue, AEditFocused);
   if (VarIsNull(EditValue)) return !ValueRequired();
-  return IsTimeLike(EditValue);
+  return cxIsDateEditValue(EditValue);
 }
 
 void TcxCustomTimeEditProperties::PrepareDisplayValue(const Variant& AEditValue, Variant& DisplayValue,
@@ -161,7 +160,7 @@ void TcxCustomTimeEditProperties::PrepareDisplayValue(const Variant& AEditValue,
     DisplayValue = AEditFocused ? FormatTime(0) : String();
     return;
   }
-  if (!IsTimeLike(AEditValue) && !VarIsStr(AEditValue))
+  if (!cxIsDateEditValue(AEditValue) && !VarIsStr(AEditValue))
     throw EConvertError(cxGetResourceString(cxSTimeEditConvertError));
   TDateTime value = 0;
   if (VarIsStr(AEditValue)) {
