@@ -130,6 +130,13 @@ void TdxDBTreeListHyperLinkColumn::InitEditProperties(TdxInplaceEdit* Editor) {
     link->OnStartLink = nullptr;
 }
 
+bool TdxDBTreeListHyperLinkColumn::ConvertExportValue(Variant& Value, bool AsHtml) {
+  if (!AsHtml) return inherited::ConvertExportValue(Value, AsHtml);
+  const String text = VarToStr(Value);
+  Value = Variant(u"<a href=\"" + text + u"\">" + text + u"</a>");
+  return true;
+}
+
 // Rebuilt only when the column's font or the link settings changed: the cells share one handle.
 TFont* TdxDBTreeListHyperLinkColumn::LinkFont() {
   TFont* font = Font();

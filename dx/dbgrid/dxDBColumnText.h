@@ -67,6 +67,8 @@ class TdxDBTreeListHyperLinkColumn : public TdxDBTreeListColumn {
   void GetHotTrackCursor(TdxTreeListNode* Node, TCursor& Cursor) override;
   // The font the cells are painted in: the column's underlined, in EditFontColor with SingleClick.
   TFont* LinkFont();
+  // For an HTML export the text becomes a link to itself.
+  bool ConvertExportValue(Variant& Value, bool AsHtml) override;
 
  private:
   struct TSettings {

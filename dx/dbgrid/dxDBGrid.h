@@ -397,6 +397,8 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   // Index; false, nothing made, when a node needs the cursor on its record.
   bool LoadStoredRecords(const TDataSet& DataSet, int& Index);
   void InsertRecordNode();
+  // With egoResetColumnFocus the first column takes the focus.
+  void FocusFirstColumnForNewRecord();
   // Node (the focused row) is the row of the dataset's current record, or the row already taking
   // its changes.
   bool ShowsRecordBeingChanged(TdxTreeListNode* Node);
@@ -406,11 +408,15 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   bool HandleWindowKey(WORD Key, TShiftState Shift);
   // The bookmark of the record a dataset-window row shows; empty for a row past the records.
   AnsiString WindowRowBookmark(TdxTreeListNode* Node);
+  // Node is the record row of the dataset's current record.
+  bool IsCurrentRecordRow(TdxTreeListNode* Node);
   bool HandleNodeKey(WORD Key, TShiftState Shift);
   void UngroupUnboundColumns();
   // After a reload: the first record of the current record's top-level group, when it is collapsed.
   void MoveToCollapsedGroupStart();
   void RegroupReload();
+  // Makes the record row of Key, or its ancestor at Level, the top row (load-all mode).
+  void ShowAtTopAgain(const Variant& Key, int Level);
   // Before a regrouping rebuilds the nodes: a record being edited is posted when changed and given
   // up when not, as the dataset's next move would settle it, instead of being cancelled by the
   // reload. A post that fails leaves the nodes as they were.
@@ -485,6 +491,10 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   // Dataset-window mode: the buffer as large as the rows that fit, one node per buffered record
   // (never fewer than one), the active record's row focused.
   void SyncWindowRows();
+  // SyncWindowRows, and the vertical thumb moved to the current record's place.
+  void SyncWindowRowsAndThumb();
+  // Puts the vertical thumb at the current record's place (GetVScrollInfo).
+  void UpdateWindowThumb();
   int WindowRowCount();
   // With variable row heights: the buffer grown while another record's row fits under the rows,
   // then a last row that fits only partly given up again.

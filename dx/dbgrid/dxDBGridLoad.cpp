@@ -7,11 +7,27 @@
 #include "dx/treelist/dxTLRoutines.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/data/DataSet.h"
+#include "platform/forms/Forms.h"
 #include "platform/rtl/ScopeExit.h"
 
 using dbtl_internal::IsEditState;
 
 namespace {
+
+// The screen shows the hour-glass while the records load, when asked to; the cursor it showed
+// before comes back however the load ends.
+class TReloadHourGlass {
+ public:
+  explicit TReloadHourGlass(bool Show) : saved_(Screen->Cursor()) {
+    if (Show) Screen->SetCursor(crHourGlass);
+  }
+  ~TReloadHourGlass() { Screen->SetCursor(saved_); }
+  TReloadHourGlass(const TReloadHourGlass&) = delete;
+  TReloadHourGlass& operator=(const TReloadHourGlass&) = delete;
+
+ private:
+  TCursor saved_;
+};
 
 bool SameKey(const Variant& A, const Variant& B) {
   if (VarIsEmpty(A) || VarIsNull(A) || VarIsEmpty(B) || VarIsNull(B)) return false;
@@ -57,7 +73,12 @@ void TCustomdxDBGrid::ReloadGrid() {
   ClearSelection();
   rangeAnchorBookmark_.clear();
   ClearNodes();
-  RefreshColumns();
+  {
+    // A grouped column whose field is gone leaves the grouping as it is bound again: the load
+    // below follows the new grouping, once.
+    const TValueScope<int> grouping(groupLockCount_, groupLockCount_ + 1);
+    RefreshColumns();
+  }
   ReloadNodes();
   if (OnReloadGroupList) OnReloadGroupList(this);
 }
@@ -86,6 +107,7 @@ void TCustomdxDBGrid::ReloadNodes() {
     if (!BoundKeyField() && Options().Contains(egoCanNavigation)) return;
     if (!dataLink_->Active() || !GetDataSet()) return;
     UngroupUnboundColumns();
+    const TReloadHourGlass hourGlass(OptionsBehavior().Contains(edgoShowHourGlass));
     LoadAllRecords();
   }
   FocusNodeByKey();
@@ -210,6 +232,9 @@ void TCustomdxDBGrid::FocusNodeByKey() {
   for (int i = 0; !target && GroupCount() == 0 && i < GetCount(); ++i)
     if (SameKey(GridNode(GetItem(i))->KeyValue, key)) target = GetItem(i);
   if (!target) return;
+  // Seeking the detail, the focus goes on down to the record row of the group's first record.
+  if (Options().Contains(egoSeekDetail))
+    while (target->GetCount()) target = target->GetFirstChild();
   const TWeakComponent<TCustomdxDBGrid> self(this);
   const bool wasSyncing = std::exchange(syncingFocus_, true);
   TScopeExit synced([&] {
@@ -349,8 +374,10 @@ void TCustomdxDBGrid::DoDataChanged() {
     return;
   }
   if (internalChange_ || !ds) return;
+  const TWeakComponent<TCustomdxDBGrid> self(this);
   if (IsDataSetWindowMode()) {
-    SyncWindowRows();
+    SyncWindowRowsAndThumb();
+    if (self && ds->State() == dsInsert) FocusFirstColumnForNewRecord();
     return;
   }
   if (IsDataSetChangingByControls(ds) && IsLoadAllMode()) {
@@ -361,28 +388,55 @@ void TCustomdxDBGrid::DoDataChanged() {
   // A record being inserted gets its row in partial-load mode too: the reload below would cancel it.
   if (ds->State() == dsInsert && BoundKeyField()) {
     InsertRecordNode();
+    if (self) FocusFirstColumnForNewRecord();
     return;
   }
   RefreshForDataSetChange();
+}
+
+void TCustomdxDBGrid::FocusFirstColumnForNewRecord() {
+  // A new record is typed from its first column on.
+  if (Options().Contains(egoResetColumnFocus) && GetVisibleColumnCount() > 0) SetFocusedColumn(0);
 }
 
 void TCustomdxDBGrid::RegroupReload() {
   loadedContent_.reset();
   reloadOwed_ = false;
   groupingChanged_ = forceFullReload_ = false;
-  TdxTreeListUpdateScope update(this);
-  // The grouped fields are the same: each group that still exists keeps its expanded state, and
-  // the selected records stay selected.
-  const std::vector<TGroupPath> expanded = SaveExpandedGroups();
-  SaveSelection();
-  TScopeExit forget([&] {
-    savedSelectionBookmarks_.clear();
-    savedSelectionKeys_.clear();
-  });
-  ClearSelection();
-  ClearNodes();
-  ReloadNodes();
-  RestoreExpandedGroups(expanded);
+  // The row at the top is shown at the top again: a record row by its key, a group row by the key
+  // of its first record and its level.
+  TdxTreeListNode* top = TopVisibleNode();
+  const Variant topKey = top ? GridNode(top)->KeyValue : Null();
+  const int topLevel = top ? top->GetLevel() : 0;
+  {
+    TdxTreeListUpdateScope update(this);
+    // The grouped fields are the same: each group that still exists keeps its expanded state, and
+    // the selected records stay selected.
+    const std::vector<TGroupPath> expanded = SaveExpandedGroups();
+    SaveSelection();
+    TScopeExit forget([&] {
+      savedSelectionBookmarks_.clear();
+      savedSelectionKeys_.clear();
+    });
+    ClearSelection();
+    ClearNodes();
+    ReloadNodes();
+    RestoreExpandedGroups(expanded);
+  }
+  ShowAtTopAgain(topKey, topLevel);
+}
+
+void TCustomdxDBGrid::ShowAtTopAgain(const Variant& Key, int Level) {
+  // A partial load keeps the focused row's distance from the top itself; a window has no rows of its own.
+  if (!IsLoadAllMode()) return;
+  TdxTreeListNode* row = FindNodeInTreeOrder(
+      [&](TdxTreeListNode* n) { return !n->HasChildren() && SameKey(GridNode(n)->KeyValue, Key); });
+  while (row && row->GetLevel() > Level && row->Parent()) row = row->Parent();
+  const int index = row ? GetAbsoluteIndex(row) : -1;
+  if (index < 0) return;
+  SetTopIndex(index);
+  // The current record's row stays in sight: the page moves only as far as it needs to.
+  if (TdxTreeListNode* focused = FocusedNode()) MakeNodeVisible(focused);
 }
 
 void TCustomdxDBGrid::SettleEditBeforeReload() {
@@ -463,10 +517,12 @@ void TCustomdxDBGrid::DoScroll(int Distance) {
   const TWeakComponent<TCustomdxDBGrid> self(this);
   if (IsDataSetWindowMode()) {
     // Records of other heights came into the window: the rows are fitted and counted again.
-    if (HasVariableRowHeights())
+    if (HasVariableRowHeights()) {
       UpdateVisibleRowCount();
-    else
-      SyncWindowRows();
+      if (self) UpdateWindowThumb();
+    } else {
+      SyncWindowRowsAndThumb();
+    }
   } else {
     ExtendPartialForScroll(Distance);
     SyncFocusWithRecord();

@@ -67,8 +67,21 @@ bool TCustomdxDBGrid::IsNodeSelected(TdxTreeListNode* Node) {
   return !bookmark.empty() && FindBookmark(bookmark, index);
 }
 
+bool TCustomdxDBGrid::IsCurrentRecordRow(TdxTreeListNode* Node) {
+  TField* key = BoundKeyField();
+  if (!Node || IsGroupNode(Node) || !key || !dataLink_->Active()) return false;
+  const Variant& value = GridNode(Node)->KeyValue;
+  return !VarIsEmpty(value) && !VarIsNull(value) && CompareVariantValues(value, key->AsVariant()) == 0;
+}
+
 void TCustomdxDBGrid::SetNodeSelected(TdxTreeListNode* Node, bool Value) {
   if (!IsDataSetWindowMode()) {
+    // A record is selected by the current record's bookmark, so only the focused row or the current
+    // record's own row can join (grouped rows under the extended selection take the current record's
+    // bookmark as it is).
+    const bool extendedGrouped = OptionsBehavior().Contains(edgoExtMultiSelect) && GroupCount() > 0;
+    if (Value && IsUseBookmarks() && !extendedGrouped && Node != FocusedNode() && !IsCurrentRecordRow(Node))
+      return;
     TCustomdxDBTreeListControl::SetNodeSelected(Node, Value);
     return;
   }

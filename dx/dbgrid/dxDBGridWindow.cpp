@@ -97,6 +97,31 @@ void TCustomdxDBGrid::SyncWindowRows() {
   if (HandleAllocated()) Invalidate();
 }
 
+void TCustomdxDBGrid::SyncWindowRowsAndThumb() {
+  // A handler of the focus move may free the grid.
+  const TWeakComponent<TCustomdxDBGrid> self(this);
+  SyncWindowRows();
+  if (self) UpdateWindowThumb();
+}
+
+void TCustomdxDBGrid::UpdateWindowThumb() {
+  // Inside a resynchronisation the scroll bars' own update follows, with the rows settled.
+  if (syncingRows_ || !HandleAllocated() || (ScrollBars() != ssBoth && ScrollBars() != ssVertical)) return;
+  int min = 0, max = 0, position = 0, page = 0;
+  GetVScrollInfo(min, max, position, page);
+  SCROLLINFO si{};
+  si.cbSize = sizeof(si);
+  si.fMask = SIF_ALL;
+  GetScrollInfo(SB_VERT, si);
+  if (si.nMin == min && si.nMax == max && si.nPos == position && static_cast<int>(si.nPage) == page) return;
+  si.fMask = SIF_ALL;
+  si.nMin = min;
+  si.nMax = max;
+  si.nPos = position;
+  si.nPage = static_cast<UINT>(page);
+  SetScrollInfo(SB_VERT, si, true);
+}
+
 void TCustomdxDBGrid::UpdateVisibleRowCount() {
   TCustomdxDBTreeListControl::UpdateVisibleRowCount();
   const int rows = GetCount();

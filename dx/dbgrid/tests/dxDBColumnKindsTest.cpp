@@ -347,6 +347,17 @@ TEST_F(DxDBColumnKindsTest, AHyperLinkCellIsPaintedInTheLinkFont) {
   }
 }
 
+// An HTML export writes a hyperlink cell as a link to its own text; other exports keep the text.
+TEST_F(DxDBColumnKindsTest, AHyperLinkExportedAsHtmlIsALinkToItsText) {
+  auto* link = MakeGrid<TdxDBGridHyperLinkColumn>(u"CODE");
+  Variant html = u"mail.example/a b";
+  EXPECT_TRUE(link->ConvertExportValue(html, true));
+  EXPECT_EQ(StringToUtf8(VarToStr(html)), "<a href=\"mail.example/a b\">mail.example/a b</a>");
+  Variant plain = u"mail.example";
+  link->ConvertExportValue(plain, false);
+  EXPECT_EQ(StringToUtf8(VarToStr(plain)), "mail.example");
+}
+
 // With hot tracking, a hyperlink column that starts its link on a single click shows the hand over
 // a cell with a link, and the control's own cursor over an empty cell or without SingleClick.
 TEST_F(DxDBColumnKindsTest, AHyperLinkCellShowsTheHandWhileHotTracked) {

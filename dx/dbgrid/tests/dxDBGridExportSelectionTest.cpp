@@ -38,6 +38,8 @@ TEST_F(ExportSelectionTest, SelectedRecordIsWrittenWithItsGroupAndTheFooterSumsT
   RootNodes(grid)[0]->SetExpanded(false);
   Pump();
   ASSERT_NE(RecordNode(4), nullptr);
+  // Selected as a click selects it: the row is focused, its record current.
+  grid->SetFocusedNode(RecordNode(4), 0, true);
   RecordNode(4)->SetSelected(true);
   Pump();
   EXPECT_EQ(ExportRows(false),

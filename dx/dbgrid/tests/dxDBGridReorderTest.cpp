@@ -245,6 +245,8 @@ const TUngroupCase kUngroupCases[] = {
     {"a selected record row",
      [](TdxDBGrid* g) {
        g->SetOptionsBehavior(g->OptionsBehavior() + TdxDBGridOptionsBehavior{edgoMultiSelect});
+       // Selected as a click selects it: the row is focused, its record current.
+       g->SetFocusedNode(g->GetItem(1)->GetFirstChild(), 0, true);
        g->SetNodeSelected(g->GetItem(1)->GetFirstChild(), true);
      },
      false},

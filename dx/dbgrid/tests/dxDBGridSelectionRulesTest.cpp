@@ -110,4 +110,21 @@ TEST_F(DxDBGridSelectionRulesTest, DeletingARecordRowDeletesItsOwnRecordAndAGrou
   EXPECT_EQ(StaffCount(), 3);
 }
 
+TEST_F(DxDBGridSelectionRulesTest, ARowThatIsNotFocusedCannotBeSelectedByBookmark) {
+  MakeGrid(false);
+  grid->SetFocusedNode(RowOf(1), 0, true);
+  Pump();
+  // The selection would hold the current record's bookmark, record 1, under row 4.
+  RowOf(4)->SetSelected(true);
+  Pump();
+  EXPECT_EQ(grid->GetSelectedCount(), 0);
+  grid->DeleteSelectedNodes();
+  Pump();
+  EXPECT_EQ(StaffCount(), 4);
+  EXPECT_EQ(Rows(grid), "1,2,3,4");
+  // The focused row's own record is selected as before.
+  RowOf(1)->SetSelected(true);
+  EXPECT_EQ(grid->GetSelectedCount(), 1);
+}
+
 }  // namespace
