@@ -74,6 +74,17 @@ bool TcxCustomGridRecord::Selected() const {
 
 bool TcxCustomGridRecord::Focused() const { return GridView()->IsRecordFocused(this); }
 
+// Focusing may rebuild the rows and free this record: nothing is read from it afterwards.
+void TcxCustomGridRecord::SetFocused(bool Value) {
+  TcxCustomGridTableController* controller = GridView()->Controller();
+  if (Value)
+    controller->FocusRecordObject(this);
+  else if (controller->FocusedRecord() == this)
+    controller->FocusRecordObject(nullptr);
+}
+
+void TcxCustomGridRecord::MakeVisible() { GridView()->Controller()->MakeRecordVisible(this); }
+
 bool TcxCustomGridRecord::GetFullyVisible() const {
   if (IsNewItemRecord()) return true;
   auto* viewInfo = dynamic_cast<TcxCustomGridTableViewInfo*>(GridView()->ViewInfo());

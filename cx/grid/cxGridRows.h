@@ -51,6 +51,10 @@ class TcxCustomGridRecord : public TObject {
   virtual void RefreshRecordInfo();
   bool Selected() const;
   bool Focused() const;
+  // True focuses the record; False leaves no record focused when this one has the focus.
+  void SetFocused(bool Value);
+  // Scrolls the record into the view's rows.
+  void MakeVisible();
   // Laid out whole in the view's rows area: the new-item record always; a record without a laid-out
   // row never; another one while its row is among those that fit in full.
   virtual bool GetFullyVisible() const;

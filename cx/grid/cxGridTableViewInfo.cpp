@@ -440,9 +440,15 @@ int TcxGridTableViewInfo::GetEqualHeightRecordCount() {
 
 bool TcxGridTableViewInfo::GetRecordRepaintBounds(int ARecordIndex, TcxCustomGridTableItem* AItem, RECT& ABounds) {
   if (!RowsViewInfo() || IsCalculating() || RowsViewInfo()->IsStale()) return false;
-  const int index = RowsViewInfo()->GetItemIndex(ARecordIndex);
-  if (index < 0 || index >= RowsViewInfo()->RowCount()) return false;
-  TcxCustomGridRecordViewInfo* row = RowsViewInfo()->Items(index);
+  TcxCustomGridRecordViewInfo* row = nullptr;
+  if (ARecordIndex == -1) {
+    // The new-item record's: its row stands above the rows and has no place in their list.
+    row = RowsViewInfo()->NewItemRow();
+  } else {
+    const int index = RowsViewInfo()->GetItemIndex(ARecordIndex);
+    if (index < 0 || index >= RowsViewInfo()->RowCount()) return false;
+    row = RowsViewInfo()->Items(index);
+  }
   if (!row || !row->Calculated()) return false;
   row->Recalculate();
   ABounds = row->GetBoundsForInvalidate(AItem);

@@ -258,8 +258,8 @@ class TcxGridTableViewInfo : public TcxCustomGridTableViewInfo {
   virtual int GetCellTopOffset(int, int) { return 0; }
   int GetNonRecordsAreaHeight(bool AContainsScrollBar);
   int GetEqualHeightRecordCount() override;
-  // The bounds to repaint of a laid-out row (or of AItem's cell in it), the row recalculated in
-  // place first; False when the row is not laid out.
+  // The bounds to repaint of a laid-out row (or of AItem's cell in it; row -1 is the new-item row),
+  // the row recalculated in place first; False when the row is not laid out.
   bool GetRecordRepaintBounds(int ARecordIndex, TcxCustomGridTableItem* AItem, RECT& ABounds);
   int GetNearestPopupHeight(int AHeight, bool AAdditionalRecord) override;
   int GetPopupHeightForRows(int ARowCount) override;
