@@ -124,6 +124,8 @@ void TdxBarControl::EndEditSizing(bool Apply) {
 
 void TdxBarControl::WMCaptureChanged(TMessage& Message) {
   EndEditSizing(false);
+  // A release that no longer comes here does not close the bar.
+  EndCloseButtonPress();
   inherited::Dispatch(Message);
 }
 

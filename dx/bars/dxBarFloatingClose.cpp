@@ -82,8 +82,11 @@ void TdxBarControl::SetCloseButtonDown(bool Value) {
 
 bool TdxBarControl::StartCloseButtonPress(POINT Screen) {
   if (IsCustomizing() || !OverCloseButton(Screen)) return false;
+  ActivateOwnerFormForPress();
   Close();
   closeButtonPressed_ = true;
+  // Held, the button is pressed under the mouse and plain away from it, never hot.
+  closeButtonHot_ = false;
   SetCapture(Handle());
   SetCloseButtonDown(true);
   return true;

@@ -410,12 +410,44 @@ void TdxBarControl::DrawSeparators() {
   }
 }
 
+namespace {
+
+// The double chevron of a mark whose bar hides links: two chevrons 4 pixels apart pointing along the
+// bar, each drawn as two adjacent 3 x 5 angle lines. A horizontal bar's point right in the upper part
+// of the mark; a vertical bar's point down on the right, clear of the triangle on the left.
+void DrawHiddenLinksChevrons(HDC DC, const RECT& Mark, bool Vertical, int Shift, COLORREF Color) {
+  for (int chevron = 0; chevron < 2; ++chevron)
+    for (int stroke = 0; stroke < 2; ++stroke) {
+      const int along = 4 * chevron + stroke;
+      for (int d = 0; d < 3; ++d) {
+        if (Vertical) {
+          const int x = Mark.right - 7 + Shift, y = Mark.bottom - 9 + along + d + Shift;
+          SetPixelV(DC, x + d, y, Color);
+          SetPixelV(DC, x + 4 - d, y, Color);
+        } else {
+          const int x = Mark.left + 2 + along + d + Shift, y = Mark.top + 2 + Shift;
+          SetPixelV(DC, x, y + d, Color);
+          SetPixelV(DC, x, y + 4 - d, Color);
+        }
+      }
+    }
+}
+
+}  // namespace
+
 void TdxBarControl::DrawMark() {
   RECT mark = GetMarkRect();
   if (Floating() || IsRectEmpty(&mark)) return;
   HDC dc = Canvas()->Handle();
   FillRect(dc, &mark, GetBackgroundBrush());
-  if (BarManager()->Style() == bmsStandard) return;
+  if (BarManager()->Style() == bmsStandard) {
+    // The standard look has no button here: only the chevrons, embossed.
+    if (hasHiddenLinks_) {
+      DrawHiddenLinksChevrons(dc, mark, IsVertical(), 1, GetSysColor(COLOR_BTNHIGHLIGHT));
+      DrawHiddenLinksChevrons(dc, mark, IsVertical(), 0, GetSysColor(COLOR_BTNSHADOW));
+    }
+    return;
+  }
   if (markState_ != 0) {
     if (IsFlat()) {
       RECT inside = mark;
@@ -440,30 +472,10 @@ void TdxBarControl::DrawMark() {
     POINT triangle[] = {{x, y}, {x + 4, y}, {x + 2, y + 2}};
     Polygon(dc, triangle, 3);
   }
-  if (hasHiddenLinks_) {
-    // Two chevrons, each two small angle lines, pointing along the bar.
-    for (int k = 0; k < 2; ++k) {
-      int base = k * 4;
-      for (int d = 0; d < 3; ++d) {
-        if (IsVertical()) {
-          int y = mark.bottom - 9 + base + d;
-          MoveToEx(dc, mark.left + 2 + d, y - d, nullptr);
-          LineTo(dc, mark.left + 2 + d, y - d + 1);
-          MoveToEx(dc, mark.left + 6 - d, y - d, nullptr);
-          LineTo(dc, mark.left + 6 - d, y - d + 1);
-        } else {
-          int x = mark.left + 2 + base + d;
-          MoveToEx(dc, x, mark.top + 2 + d, nullptr);
-          LineTo(dc, x + 1, mark.top + 2 + d);
-          MoveToEx(dc, x, mark.top + 6 - d, nullptr);
-          LineTo(dc, x + 1, mark.top + 6 - d);
-        }
-      }
-    }
-  }
   SelectObject(dc, oldPen);
   SelectObject(dc, oldBrush);
   DeleteObject(pen);
+  if (hasHiddenLinks_) DrawHiddenLinksChevrons(dc, mark, IsVertical(), 0, GetSysColor(COLOR_BTNTEXT));
 }
 
 void TdxBarControl::Paint() {
@@ -549,6 +561,11 @@ void TdxBarControl::NCPaintDocked() {
     RECT ring = r;
     InflateRect(&ring, -1, -1);
     FrameRect(dc, &ring, GetBackgroundBrush());
+    // Its corners in the outer colour round the frame off.
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    for (POINT corner : {POINT{ring.left, ring.top}, POINT{ring.right - 1, ring.top}, POINT{ring.left, ring.bottom - 1},
+                         POINT{ring.right - 1, ring.bottom - 1}})
+      SetPixelV(dc, corner.x, corner.y, face);
   } else {
     DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
     RECT ring = r;
@@ -732,6 +749,7 @@ int TdxBarControl::EndReserve() const {
 
 void TdxBarControl::WMLButtonDown(TMessage& Message) {
   POINT p{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
+  ActivateOwnerFormForPress();
   RECT mark = GetMarkRect();
   if (PtInRect(&mark, p) && !IsCustomizing() && !SkipsNextClick()) {
     SetMarkState(markState_ == 2 ? 1 : 2);

@@ -188,6 +188,8 @@ class TdxBarControl : public TCustomdxBarControl {
   void WMSetCursor(TMessage& Message);
   // A floating bar clicked while under another comes to the top, still without activation.
   void WMMouseActivate(TMessage& Message);
+  // Where floating bars stay up beside an inactive form, a press on a bar brings its form forward.
+  void ActivateOwnerFormForPress();
   // Sizing a floating bar by its frame (dxBarFloatingSizing.cpp).
   static LRESULT FloatingSizingHit(LRESULT Hit, POINT Screen, const RECT& Window);
   void WMSizing(TMessage& Message);

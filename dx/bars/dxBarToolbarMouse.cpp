@@ -1,5 +1,5 @@
-// The mouse over a toolbar beyond what its base window does: the moves it leaves alone, and the
-// click that raises a floating bar.
+// The mouse over a toolbar beyond what its base window does: the moves it leaves alone, the click
+// that raises a floating bar, and the press that brings the bar's form forward.
 #include "dx/bars/dxBarToolbarControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/win/Windows.h"
@@ -20,4 +20,10 @@ void TdxBarControl::WMMouseActivate(TMessage& Message) {
   inherited::Dispatch(Message);
   if (Floating() && !Active() && HandleAllocated())
     SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TdxBarControl::ActivateOwnerFormForPress() {
+  TCustomForm* owner = BarManager()->ParentForm();
+  if (BarManager()->HideFloatingBarsWhenInactive() || !owner || !owner->HandleAllocated() || !owner->Visible()) return;
+  if (GetActiveWindow() != owner->Handle()) SetActiveWindow(owner->Handle());
 }
