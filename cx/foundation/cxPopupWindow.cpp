@@ -288,7 +288,8 @@ void TcxCustomPopupWindow::DoClosed() {
 void TcxCustomPopupWindow::RecreateForModeChange() {
   if (!HandleAllocated()) return;
   const bool shown = IsPopupShown();
-  TWinControl* focused = focusedControl_;
+  // The pop-up itself is only the modal default: a non-modal pop-up never takes the focus.
+  TWinControl* focused = focusedControl_ == this ? nullptr : focusedControl_.Get();
   if (shown) ClosePopup(false);
   RecreateWnd();
   if (shown) Popup(focused);
@@ -387,8 +388,9 @@ void TcxCustomPopupWindow::RunOwnLoop() {
   const TWeakComponent<TcxCustomPopupWindow> self(this);
   while (self && Visible() && !Application->Terminated()) {
     MSG msg;
-    if (PeekMessage(&msg, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_NOREMOVE) &&
-        (msg.wParam == VK_RETURN || msg.wParam == VK_MENU || msg.wParam == VK_SPACE))
+    // Every such key waiting is dropped: Alt and the key of its chord arrive together when typed quickly.
+    while (PeekMessage(&msg, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_NOREMOVE) &&
+           (msg.wParam == VK_RETURN || msg.wParam == VK_MENU || msg.wParam == VK_SPACE))
       PeekMessage(&msg, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_REMOVE);
     if (!self) break;
     if (ModalResult() != mrNone) ClosePopup(true);

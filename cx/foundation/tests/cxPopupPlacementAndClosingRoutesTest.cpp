@@ -488,7 +488,8 @@ TEST_F(PopupRoutesTest, SystemKeysWhileAPopupIsShown) {
       SimulateKeyPress(VK_F4, 4);
     };
     if (modal) {
-      ScriptModalLoop({{20, press}, {200, [&] { popup->ClosePopup(); }}});
+      // Each look at the queue moves the clock on: the loop reads the whole burst well before the close.
+      ScriptModalLoop({{20, press}, {600, [&] { popup->ClosePopup(); }}});
       popup->Popup(edit);
       EndScript();
     } else {

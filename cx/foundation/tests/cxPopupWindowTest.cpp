@@ -267,6 +267,51 @@ TEST_F(CxPopupTest, AModalPopupRunsItsOwnLoopDroppingAltEnterUntilItsResultIsSet
   EXPECT_EQ(keys, (std::vector<std::string>{std::to_string(VK_DOWN)}));
 }
 
+TEST_F(CxPopupTest, AShownModalPopupTurnedNonModalIsShownAgainWithoutActivation) {
+  for (bool focusInside : {false, true}) {
+    SCOPED_TRACE(focusInside);
+    owner_->SetFocus();
+    Pump();
+    TcxCustomPopupWindow* p = MakePopup(owner_, "p", true);
+    p->SetOwnLoop(false);
+    p->Popup(focusInside ? ListOf(p) : nullptr);
+    Pump();
+    ASSERT_TRUE(p->IsPopupShown());
+    log_.clear();
+    p->SetModalMode(false);
+    Pump();
+    EXPECT_TRUE(p->IsPopupShown());
+    EXPECT_EQ(log_, (std::vector<std::string>{"p closed"}));
+    EXPECT_EQ(GetWindowLong(p->Handle(), GWL_STYLE) & (WS_CHILD | WS_POPUP), WS_CHILD);
+    // A control inside keeps the focus it had; with none the owner's form stays active.
+    if (!focusInside) {
+      EXPECT_EQ(GetActiveWindow(), form_->Handle());
+    }
+    p->ClosePopup();
+  }
+}
+
+TEST_F(CxPopupTest, AModalPopupsLoopDropsAltChordsTypedInOneBurst) {
+  // Alt and the key of its chord arrive together when typed quickly: both are dropped, Alt+Down passes.
+  struct Chord {
+    UINT key;
+    std::vector<WORD> reaching;
+  };
+  const Chord chords[] = {{VK_RETURN, {}}, {VK_SPACE, {}}, {VK_MENU, {}}, {VK_DOWN, {VK_DOWN}}, {VK_UP, {VK_UP}}};
+  for (const Chord& c : chords) {
+    SCOPED_TRACE(c.key);
+    TcxCustomPopupWindow* p = MakePopup(owner_, "p", true);
+    std::vector<WORD> keys;
+    ListOf(p)->OnKeyDown = [&](TObject*, WORD& Key, TShiftState) { keys.push_back(Key); };
+    ScriptModalLoop({{100, [&] { p->SetModalResult(mrOk), PostMessage(p->Handle(), WM_NULL, 0, 0); }}});
+    SimulateKeyPress(c.key, c.key == VK_MENU ? 0 : 4);
+    p->Popup(ListOf(p));
+    EndScript();
+    EXPECT_FALSE(p->IsPopupShown());
+    EXPECT_EQ(keys, c.reaching);
+  }
+}
+
 }  // namespace
 
 namespace {
