@@ -1,12 +1,16 @@
 #include "dx/inspector/dxDBInspRw.h"
 
 #include <cmath>
+#include <optional>
 
+#include "dx/editors/dxTextEdit.h"
 #include "dx/inspector/dxDBInspRwBlob.h"
 #include "dx/inspector/dxDBInspRwLookup.h"
 #include "platform/data/FieldTypes.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/NumberText.h"
 
 TRENVIK_PUBLISHED(TdxInspectorDBMaskRow) {
   P.Property("FieldName", &TdxInspectorDBMaskRow::GetFieldName, &TdxInspectorDBMaskRow::SetFieldName);
@@ -81,6 +85,20 @@ bool IsFloatOrDate(const Variant& Value) {
   return t == varDate || t == varDouble || t == varSingle || t == varCurrency;
 }
 
+// The number a spin editor loads from a field's text: 0 for no text, none for a text that is no
+// number (the editor's value then stays that text).
+std::optional<double> SpinNumberOf(const String& Text) {
+  double number = 0;
+  if (Text.empty() || TryStrToFloat(Text, number)) return number;
+  return std::nullopt;
+}
+
+// The amount a currency editor loads from a field's text: 0 for no text or no amount.
+double AmountOf(const String& Text) {
+  Currency amount;
+  return TryStrToCurr(Text, amount) ? amount.ToDouble() : 0;
+}
+
 }  // namespace
 
 // --- Date ---
@@ -109,10 +127,29 @@ void TdxInspectorDBDateRow::InitEditValue(TdxInplaceEdit* Editor, Variant& Value
 }
 
 bool TdxInspectorDBDateRow::IsValueEqual(const Variant& Value) {
+  // An empty field loads as Null: while it stays empty it still holds what the editor started
+  // from, so a refresh keeps the date being typed.
+  if (VarIsNull(Value) && Field() && Field()->IsNull()) return true;
   if (!IsFloatOrDate(Value)) return false;
   if (!Field()) return inherited::IsValueEqual(Value);
   const double v = Value.AsDouble();
   return Field()->IsNull() ? v == dxNullDate : v == Field()->AsFloat();
+}
+
+bool TdxInspectorDBMemoRow::IsValueEqual(const Variant& Value) {
+  if (!Field()) return inherited::IsValueEqual(Value);
+  return VarIsStr(Value) && VarToStr(Value) == ApplyCharCase(Field()->AsString(), CharCase());
+}
+
+bool TdxInspectorDBSpinRow::IsValueEqual(const Variant& Value) {
+  if (!Field() || !IsFloatOrDate(Value)) return inherited::IsValueEqual(Value);
+  const std::optional<double> number = SpinNumberOf(GetEditText());
+  return number && *number == Value.AsDouble();
+}
+
+bool TdxInspectorDBCurrencyRow::IsValueEqual(const Variant& Value) {
+  if (!Field() || !IsFloatOrDate(Value)) return inherited::IsValueEqual(Value);
+  return AmountOf(GetEditText()) == Value.AsDouble();
 }
 
 // --- Time ---

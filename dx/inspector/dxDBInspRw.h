@@ -31,6 +31,9 @@ class TdxInspectorDBMemoRow : public TdxFieldBoundRow<TdxInspectorMemoRow> {
   String GetEditText() override { return IsLinkActive() ? Field()->AsString() : String(); }
   String GetMemoText() override { return Field() ? GetEditText() : String(); }
   String GetEditMask() override { return String(); }
+  // The editor starts from the whole text, so that is what the field must still hold (its Text is
+  // only "(MEMO)").
+  bool IsValueEqual(const Variant& Value) override;
 
  protected:
   bool AllowsBlobs() override { return true; }
@@ -79,6 +82,9 @@ class TdxInspectorDBSpinRow : public TdxFieldBoundRow<TdxInspectorSpinRow> {
   double GetDefaultMinValue() const override { return FieldDefaultMinValue(Field()); }
   double GetDefaultMaxValue() const override { return FieldDefaultMaxValue(Field()); }
   TdxValueType GetValueType() override;
+  // The editor starts from the number of the field's text (0 for an empty field), whatever the
+  // field's own value type: that number is what the field must still give.
+  bool IsValueEqual(const Variant& Value) override;
 };
 
 // The kinds whose value is the field's text, unchanged.
@@ -142,4 +148,6 @@ class TdxInspectorDBCurrencyRow : public TdxFieldBoundRow<TdxInspectorCurrencyRo
   void GetValueAsVariant(Variant& Value) override { Value = Field() ? Field()->Value() : Variant(0); }
   // The thousands separator too.
   bool IsValidChar(Char Key) override;
+  // As the spin row: compared with the amount the editor loads from the field's text.
+  bool IsValueEqual(const Variant& Value) override;
 };

@@ -15,6 +15,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/FieldTypes.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -100,6 +101,64 @@ TEST_F(BoundKinds, DateRowOpensEmptyOnANullFieldAndClearingTheTextClearsTheField
   Key(VK_UP);  // leaves the row
   EXPECT_TRUE(data_->FieldByName(u"D")->IsNull()) << StringToUtf8(data_->FieldByName(u"D")->AsString());
 
+}
+
+// Text being typed into a data-bound row stays in the editor when the program changes another row
+// meanwhile (its caption or its read-only state, which recalculates the layout): a date or a
+// number on an empty field, a number whose field holds an integer, and a memo's whole text (not the
+// field's "(MEMO)" text) still equal what the editor started from.
+TEST_F(BoundKinds, TypedValueSurvivesAnotherRowChanging) {
+  MakeData();
+  TdxDBInspector* insp = ShownInspector();
+  insp->SetDefaultFields(false);
+  auto* other = static_cast<TdxInspectorDBRow*>(insp->AddRow(TdxInspectorDBRow::StaticClass()));
+  other->SetFieldName(u"S");
+  struct Case {
+    TClass Kind;
+    const char16_t* Field;
+    Variant Stored;
+    const char16_t* Typed;
+    bool ReadOnlyChange;  // else a caption change
+  };
+  const Case cases[] = {
+      {TdxInspectorDBDateRow::StaticClass(), u"D", Variant(), u"12.03", false},
+      {TdxInspectorDBDateRow::StaticClass(), u"D", Variant(), u"12.03", true},
+      {TdxInspectorDBMemoRow::StaticClass(), u"M", Variant(), u"typed", false},
+      {TdxInspectorDBMemoRow::StaticClass(), u"M", Variant(u"first line"), u"typed", true},
+      {TdxInspectorDBSpinRow::StaticClass(), u"ID", Variant(1), u"7", false},
+      {TdxInspectorDBSpinRow::StaticClass(), u"F", Variant(), u"7", false},
+      {TdxInspectorDBSpinRow::StaticClass(), u"F", Variant(2.5), u"7", true},
+      {TdxInspectorDBCurrencyRow::StaticClass(), u"C", Variant(), u"7", false},
+      {TdxInspectorDBCurrencyRow::StaticClass(), u"C", Variant(3.0), u"7", true}};
+  for (const Case& c : cases) {
+    const std::string name = StringToUtf8(c.Kind->ClassName()) + " " + StringToUtf8(c.Field) + " " +
+                             (VarIsClear(c.Stored) ? "empty" : StringToUtf8(VarToStr(c.Stored)));
+    data_->Edit();
+    if (VarIsClear(c.Stored))
+      data_->FieldByName(c.Field)->Clear();
+    else
+      data_->FieldByName(c.Field)->SetValue(c.Stored);
+    data_->Post();
+    TdxInspectorRow* row = insp->AddRow(c.Kind);
+    row->SetFieldName(c.Field);
+    Pump();
+    ASSERT_NE(Edit(insp, row), nullptr) << name;
+    Key(VK_END);
+    SimulateText(c.Typed);
+    Pump();
+    const std::string typed = StringToUtf8(insp->InplaceEditor()->Text());
+    EXPECT_NE(typed.find(StringToUtf8(c.Typed)), std::string::npos) << name;
+    if (c.ReadOnlyChange)
+      other->SetReadOnly(!other->ReadOnly());
+    else
+      other->SetCaption(other->Caption() + u"!");
+    Pump();
+    ASSERT_NE(insp->InplaceEditor(), nullptr) << name;
+    EXPECT_EQ(StringToUtf8(insp->InplaceEditor()->Text()), typed) << name;
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+    delete row;
+  }
 }
 
 // Typed text with an emoji and a combining mark reaches the field whole; Backspace takes the emoji
