@@ -83,6 +83,11 @@ void TcxImageViewInfo::Paint(TcxCanvas* ACanvas) {
     InflateRect(&r, -1, -1);
   }
   ACanvas->IntersectClipRect(r);
+  // A transparent graphic leaves its transparent pixels untouched: what shows there is the background.
+  if (Picture->Graphic()->Transparent()) {
+    ACanvas->SetBrushColor(BackgroundColor);
+    ACanvas->FillRect(picture);
+  }
   ACanvas->Canvas()->StretchDraw(picture, Picture->Graphic());
   // What the picture leaves of the client area shows the background.
   ACanvas->ExcludeClipRect(picture);

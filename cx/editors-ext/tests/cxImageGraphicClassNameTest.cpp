@@ -1,5 +1,5 @@
 // The image properties' graphic class chosen by name: found in any letter case, unknown names kept
-// as written, and stored only when not the bitmap default.
+// as written (and read so by a designer), and stored only when not the bitmap default.
 #include <gtest/gtest.h>
 
 #include "cx/editors-ext/cxImage.h"
@@ -26,4 +26,14 @@ TEST(CxImageGraphicClassName, ANameInAnyCaseFindsItsClass) {
     EXPECT_EQ(StringToUtf8(properties.GraphicClassName()), c.Read) << StringToUtf8(c.Written);
     EXPECT_EQ(properties.IsGraphicClassNameStored(), c.Stored) << StringToUtf8(c.Written);
   }
+}
+
+TEST(CxImageGraphicClassName, ADesignerReadsTheNameAsWritten) {
+  TcxImage image(nullptr);
+  image.SetDesigning(true);
+  image.Properties()->SetGraphicClassName(u"tjpegimage");
+  EXPECT_EQ(image.Properties()->GraphicClass(), TJPEGImage::StaticClass());
+  EXPECT_EQ(StringToUtf8(image.Properties()->GraphicClassName()), "tjpegimage");
+  image.SetDesigning(false);
+  EXPECT_EQ(StringToUtf8(image.Properties()->GraphicClassName()), "TJPEGImage");
 }
