@@ -18,9 +18,11 @@ T* FieldAs(TField* AField) {
   return dynamic_cast<T*>(AField);
 }
 
-// Rounded to the field's significant digits, as its own text would show the limit.
+// Rounded to the field's significant digits, as its own text would show the limit. The largest
+// values round up past the range of a double; they stay as stored rather than raising.
 double RoundToPrecision(double AValue, int APrecision) {
-  return StrToFloat(FloatToStrF(AValue, ffGeneral, APrecision, APrecision));
+  double rounded = 0;
+  return TryStrToFloat(FloatToStrF(AValue, ffGeneral, APrecision, APrecision), rounded) ? rounded : AValue;
 }
 
 // Every key field of a lookup field can be written, and there is at least one.
