@@ -115,7 +115,7 @@ bool TdxBarControl::TrackCloseButton(const TMessage& Message) {
 
 bool TdxBarControl::CaptionButtonHeld() const {
   HWND window = const_cast<TdxBarControl*>(this)->Handle();
-  return closeButtonPressed_ && IsWindowVisible(window) && GetCapture() == window;
+  return (closeButtonPressed_ || pressedMDIButton_ >= 0) && IsWindowVisible(window) && GetCapture() == window;
 }
 
 void TdxBarControl::SetCloseButtonHot(bool Value) {

@@ -1,6 +1,7 @@
 #include "dx/bars/dxBarToolbarControl.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "dx/bars/dxBarQuickCustomizing.h"
 #include "dx/bars/dxBarSubItemControl.h"
@@ -618,6 +619,22 @@ RECT TdxBarControl::ClientInWindow() {
   return client;
 }
 
+namespace {
+
+// The floating caption's font: the system small-caption font, or, when the manager keeps its own
+// font, that font's face at the small-caption height but never below 11 pixels, so the caption
+// stays readable with a tiny system setting.
+HFONT CreateFloatingCaptionFont(const LOGFONT& SmallCaption, TdxBarManager* Manager, TFont* BarFont) {
+  LOGFONT font = SmallCaption;
+  if (!Manager->UseSystemFont()) {
+    SetLogFontFaceName(font, BarFont->Name());
+    font.lfHeight = -std::max<LONG>(std::abs(font.lfHeight), 11);
+  }
+  return CreateFontIndirect(&font);
+}
+
+}  // namespace
+
 void TdxBarControl::NCPaintFloating() {
   HDC dc = GetWindowDC(Handle());
   TScopeExit release([&] { ReleaseDC(Handle(), dc); });
@@ -682,7 +699,7 @@ void TdxBarControl::NCPaintFloating() {
     }
   }
   text.left += 2;
-  HFONT font = CreateFontIndirect(&metrics.lfSmCaptionFont);
+  HFONT font = CreateFloatingCaptionFont(metrics.lfSmCaptionFont, BarManager(), bar_->Font());
   HGDIOBJ oldFont = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_CAPTIONTEXT));

@@ -50,8 +50,9 @@ class TdxBarControl : public TCustomdxBarControl {
   // Index 0 minimize, 1 restore, 2 close, in client coordinates (empty without the buttons); with
   // the manager's ShowCloseButton and no MDI buttons, index 0 is the close button shown alone.
   RECT GetMDIButtonRect(int Index) const;
-  // The close button of its floating caption is held pressed: every key is kept from the windows
-  // meanwhile. A press whose window went out of sight or lost the capture holds nothing.
+  // The close button of its floating caption, or one of its MDI caption buttons, is held pressed:
+  // every key is kept from the windows meanwhile. A press whose window went out of sight or lost
+  // the capture holds nothing.
   bool CaptionButtonHeld() const;
 
   int GetSeparatorSize() const override { return IsFlat() ? 5 : 6; }

@@ -1,10 +1,12 @@
-// Keys typed while the close button of a floating toolbar is held down reach no window; once the
-// press ends, by a release or by the toolbar going away under it, the focused edit types again.
+// Keys typed while the close button of a floating toolbar, or the close button at the end of the
+// main menu bar, is held down reach no window; once the press ends, by a release or by the toolbar
+// going away under it, the focused edit types again.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <utility>
 
+#include "dx/bars/tests/dxBarMDITestSupport.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/win/Input.h"
@@ -64,6 +66,27 @@ TEST_F(DxBarCaptionButtonHeldKeysTest, ABarGoneUnderTheHeldButtonGivesTheKeysBac
     Type(u"xy");
     EXPECT_EQ(edit->Text(), u"xy");
   }
+}
+
+TEST_F(DxBarCaptionButtonHeldKeysTest, KeysAreSwallowedWhileTheMainMenusCloseButtonIsHeld) {
+  TdxBar* menu = MakeTopBar(u"Menu", 0, true);
+  AddButton(menu, u"File");
+  menu->SetVisible(true);
+  int closeClicks = 0;
+  manager->SetShowCloseButton(true);
+  manager->OnCloseButtonClick = [&](TObject*) { ++closeClicks; };
+  Pump();
+  const POINT close = CentreOf(MDICaptionButton(manager, 0));
+  clock->Advance(1000);
+  SimulateMouseDown(TSimButton::Left, close);
+  Pump();
+  Type(u"ab");
+  EXPECT_EQ(edit->Text(), u"") << "keys reached the edit while the button was held";
+  SimulateMouseUp(TSimButton::Left, close);
+  Pump();
+  EXPECT_EQ(closeClicks, 1);
+  Type(u"c");
+  EXPECT_EQ(edit->Text(), u"c");
 }
 
 }  // namespace
